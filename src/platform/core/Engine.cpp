@@ -173,6 +173,7 @@ void Engine::MarkDestroy(Object* obj) {
         o->destroying_ = true;
         // Stops receiving frame callbacks at once; OnDisable/OnDestroy follow at frame end.
         for (auto& c : o->components_) {
+            c->destroying_ = true;
             updates_.Remove(c->updateSlot_);
             lateUpdates_.Remove(c->lateUpdateSlot_);
             StopRoutinesOf(c.get());
