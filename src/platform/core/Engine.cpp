@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/routine/RoutineRunner.h"
 #include "platform/system/Log.h"
+#include "platform/system/Prefs.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
 
@@ -37,6 +38,8 @@ Engine::~Engine() {
     for (Transform* r : roots) DestroyNow(r->gameObject());
     services_.clear();
     arena_.clear();
+    // Whatever the frames left unsaved is written once more on the way out.
+    if (Prefs::IsDirty()) Prefs::Save();
     current_ = nullptr;
 }
 
@@ -381,6 +384,7 @@ void Engine::Frame(double realDeltaSeconds) {
     updates_.Compact(&Component::updateSlot_);
     lateUpdates_.Compact(&Component::lateUpdateSlot_);
     if (pendingScene_ >= 0) SwitchScene();
+    Prefs::SaveIfDirty();
     phase_ = Phase::Count;
 }
 

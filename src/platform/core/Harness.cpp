@@ -2,11 +2,21 @@
 
 #include <cmath>
 
+#include "platform/system/DataDirectory.h"
 #include "platform/time/Random.h"
 
 namespace platform {
 
-Harness::Harness(uint32_t seed) { Random::InitState(seed); }
+namespace {
+std::unique_ptr<TemporaryDataDirectory> FreshDataDirectoryUnlessChosen() {
+    if (!DataDirectory::Override().empty()) return nullptr;
+    return std::make_unique<TemporaryDataDirectory>();
+}
+}  // namespace
+
+Harness::Harness(uint32_t seed) : dataDirectory_(FreshDataDirectoryUnlessChosen()) { Random::InitState(seed); }
+
+Harness::~Harness() = default;
 
 void Harness::RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) engine_.Frame(kStep);

@@ -3,8 +3,10 @@
 // and the wall clock included, moves only by the fixed step, so a run is repeatable.
 
 #include <functional>
+#include <memory>
 
 #include "platform/core/Engine.h"
+#include "platform/system/TemporaryDataDirectory.h"
 
 namespace platform {
 
@@ -12,6 +14,7 @@ class Harness {
 public:
     static constexpr double kStep = 1.0 / 60.0;
     explicit Harness(uint32_t seed = 1);
+    ~Harness();
 
     Engine& engine() { return engine_; }
     Scene& scene() { return engine_.ActiveScene(); }
@@ -23,6 +26,9 @@ public:
     void LoadScene(int index);
 
 private:
+    // Unless the test chose a data directory, the run gets a fresh one of its own, so no test
+    // ever writes into the player's real preferences.
+    std::unique_ptr<TemporaryDataDirectory> dataDirectory_;
     Engine engine_;
 };
 

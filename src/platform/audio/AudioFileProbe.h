@@ -1,0 +1,21 @@
+#pragma once
+// AudioFileProbe: checks that file bytes are a WAV or Ogg Vorbis sound and reads its length,
+// without sound hardware. The null device uses it so headless runs time clips like real ones.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class AudioFileProbe {
+public:
+    // Length in seconds, or nothing with `error` saying why the bytes are not a playable sound.
+    static std::optional<double> Length(std::string_view bytes, std::string& error);
+
+private:
+    static std::optional<double> WavLength(std::string_view bytes, std::string& error);
+    static std::optional<double> OggVorbisLength(std::string_view bytes, std::string& error);
+};
+
+}  // namespace platform

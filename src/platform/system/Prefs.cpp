@@ -1,0 +1,199 @@
+#include "platform/system/Prefs.h"
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+#include "platform/system/AtomicFile.h"
+#include "platform/system/DataDirectory.h"
+#include "platform/system/Json.h"
+#include "platform/system/Log.h"
+
+namespace platform {
+
+namespace {
+using SteadyClock = std::chrono::steady_clock;
+// How long automatic saves wait after a failed write (a full disk, a read-only folder).
+constexpr auto RETRY_DELAY = std::chrono::seconds(2);
+
+struct Store {
+    JsonValue values = JsonValue::object();
+    bool loaded = false;
+    int generation = 0;  // of the data directory the values came from
+    std::string path;
+    bool dirty = false;
+    bool failing = false;
+    SteadyClock::time_point retryAt{};
+};
+Store store;
+
+// Numbers from the file come back as signed or unsigned integers; both are ints here.
+enum class Kind { Int, Float, String, Other };
+Kind KindOf(const JsonValue& v) {
+    if (v.is_number_integer()) return Kind::Int;
+    if (v.is_number_float()) return Kind::Float;
+    if (v.is_string()) return Kind::String;
+    return Kind::Other;
+}
+
+void SetAside(const std::string& path) {
+    std::string aside = path + std::string(Prefs::BROKEN_SUFFIX);
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (ec)
+        Log::Error(fmt::format("[Prefs] Cannot set {} aside: {}", path, ec.message()));
+    else
+        Log::Error(fmt::format("[Prefs] Kept the unreadable file as {}; starting empty", aside));
+}
+
+void Load() {
+    store = Store{};
+    store.loaded = true;
+    store.generation = DataDirectory::Generation();
+    store.path = DataDirectory::PathOf(Prefs::FILE_NAME);
+    std::error_code ec;
+    if (!std::filesystem::exists(store.path, ec)) return;
+    std::string error;
+    auto text = AtomicFile::Read(store.path, &error);
+    std::optional<JsonValue> parsed;
+    if (text) parsed = Json::Parse(*text, store.path, &error);
+    if (parsed && !parsed->is_object()) {
+        error = fmt::format("{}: holds {}, not an object", store.path, parsed->type_name());
+        parsed.reset();
+    }
+    if (!parsed) {
+        Log::Error("[Prefs] " + error);
+        SetAside(store.path);
+        return;
+    }
+    store.values = std::move(*parsed);
+}
+
+bool WriteStore() {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(store.path).parent_path(), ec);
+    std::string error;
+    if (!AtomicFile::Write(store.path, Json::WritePretty(store.values) + "\n", &error)) {
+        // One line per run of failures, not one per frame.
+        if (!store.failing) Log::Error("[Prefs] Save failed: " + error);
+        store.failing = true;
+        store.retryAt = SteadyClock::now() + RETRY_DELAY;
+        return false;
+    }
+    if (store.failing) Log::Info("[Prefs] Saved " + store.path + " after an earlier failure");
+    store.failing = false;
+    store.dirty = false;
+    return true;
+}
+
+// Loads on first use, and again when the data directory has moved (saving what was unsaved
+// to the old folder first, so nothing set there is lost).
+JsonValue& Values() {
+    if (store.loaded && store.generation == DataDirectory::Generation()) return store.values;
+    if (store.loaded && store.dirty) WriteStore();
+    Load();
+    return store.values;
+}
+
+const JsonValue* Find(std::string_view key) {
+    JsonValue& values = Values();
+    auto it = values.find(key);
+    return it == values.end() ? nullptr : &*it;
+}
+
+void Put(std::string_view key, JsonValue value) {
+    JsonValue& values = Values();
+    auto it = values.find(key);
+    if (it != values.end()) {
+        if (KindOf(*it) == KindOf(value) && *it == value) return;
+        *it = std::move(value);
+    } else {
+        values.emplace(std::string(key), std::move(value));
+    }
+    store.dirty = true;
+}
+}  // namespace
+
+void Prefs::SetInt(std::string_view key, int value) {
+    Put(key, JsonValue(value));
+}
+
+int Prefs::GetInt(std::string_view key, int defaultValue) {
+    const JsonValue* v = Find(key);
+    if (!v || !v->is_number_integer()) return defaultValue;
+    // A hand-edited number too large for an int is a mismatch too.
+    if (v->is_number_unsigned())
+        return v->get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                   ? static_cast<int>(v->get<std::uint64_t>())
+                   : defaultValue;
+    auto n = v->get<std::int64_t>();
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+        return defaultValue;
+    return static_cast<int>(n);
+}
+
+void Prefs::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Warning(fmt::format("[Prefs] Refused to store {} under {:?}", value, key));
+        return;
+    }
+    Put(key, Json::FromFloat(value));
+}
+
+float Prefs::GetFloat(std::string_view key, float defaultValue) {
+    const JsonValue* v = Find(key);
+    return v && v->is_number_float() ? static_cast<float>(v->get<double>()) : defaultValue;
+}
+
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    Put(key, JsonValue(std::string(value)));
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
+    const JsonValue* v = Find(key);
+    return v && v->is_string() ? v->get<std::string>() : std::string(defaultValue);
+}
+
+bool Prefs::HasKey(std::string_view key) {
+    return Find(key) != nullptr;
+}
+
+void Prefs::DeleteKey(std::string_view key) {
+    JsonValue& values = Values();
+    auto it = values.find(key);
+    if (it == values.end()) return;
+    values.erase(it);
+    store.dirty = true;
+}
+
+void Prefs::DeleteAll() {
+    JsonValue& values = Values();
+    if (values.empty()) return;
+    values = JsonValue::object();
+    store.dirty = true;
+}
+
+bool Prefs::Save() {
+    Values();
+    return WriteStore();
+}
+
+bool Prefs::SaveIfDirty() {
+    // Never loads: a frame that changed no preference costs two tests.
+    if (!store.loaded || !store.dirty) return true;
+    if (store.failing && SteadyClock::now() < store.retryAt) return false;
+    // To the file the values came from, even when the data directory has moved since.
+    return WriteStore();
+}
+
+bool Prefs::IsDirty() {
+    return store.loaded && store.dirty;
+}
+
+void Prefs::Reload() {
+    Load();
+}
+
+}  // namespace platform
