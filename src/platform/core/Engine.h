@@ -2,6 +2,7 @@
 // Engine: owns every object, the scenes, the engine services, and runs one frame in a fixed
 // order of phases. One engine exists at a time; the game and tests reach it through Current().
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -128,7 +129,9 @@ private:
     int pendingScene_ = -1;
     std::vector<std::shared_ptr<AsyncOperation>> pendingOps_;
 
-    std::vector<std::function<void()>> steps_[static_cast<int>(Phase::Count)];
+    // A deque: a step added while steps run (a service made on first use) leaves the running
+    // one where it is.
+    std::deque<std::function<void()>> steps_[static_cast<int>(Phase::Count)];
     std::vector<std::unique_ptr<Service>> services_;
     static inline int serviceTypeCount_ = 0;
     template <class S>
