@@ -1,0 +1,155 @@
+// Skeletal animation cost per frame: 50 figures of 20 bones and 20 slots, each playing a
+// looping animation, advanced one frame through the engine and their draw lists produced.
+// A counting operator new reports what a steady frame allocates (it should be nothing).
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Harness.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/system/Assets.h"
+
+namespace {
+std::atomic<long long> allocations{0};
+}  // namespace
+
+// Every allocation of the program is counted. GCC cannot tell that this malloc/free pair
+// belongs together once the operators are inlined, hence the pragma.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+
+using namespace platform;
+
+namespace {
+
+constexpr int kFigures = 50;
+constexpr int kBones = 20;
+
+// A root, then limbs of four bones each hanging off it; one slot per bone; every bone
+// rotates along a Bézier curve, every other one also moves, a few slots change colour.
+std::string FigureJson() {
+    std::string bones = R"({ "name": "b0" })";
+    std::string slots, skin, timelines, colours;
+    for (int i = 1; i < kBones; ++i) {
+        int parent = (i - 1) % 4 == 0 ? 0 : i - 1;
+        bones += fmt::format(R"(, {{ "name": "b{}", "parent": "b{}", "x": 0.3, "rotation": {} }})",
+                             i, parent, (i * 37) % 360);
+    }
+    for (int i = 0; i < kBones; ++i) {
+        if (i) {
+            slots += ", ";
+            skin += ", ";
+            timelines += ", ";
+        }
+        slots += fmt::format(R"({{ "name": "s{0}", "bone": "b{0}", "attachment": "part" }})", i);
+        skin +=
+            fmt::format(R"("s{}": {{ "part": {{ "x": 0.15, "width": 0.3, "height": 0.1 }} }})", i);
+        timelines += fmt::format(R"("b{}": {{ "rotate": [
+            {{ "time": 0, "angle": 0, "curve": [0.42, 0, 0.58, 1] }},
+            {{ "time": 0.5, "angle": {}, "curve": [0.42, 0, 0.58, 1] }},
+            {{ "time": 1, "angle": 0 }} ])",
+                                 i, 10 + i);
+        if (i % 2)
+            timelines +=
+                R"(, "translate": [ { "time": 0, "x": 0 }, { "time": 0.5, "x": 0.05 }, { "time": 1, "x": 0 } ])";
+        timelines += " }";
+        if (i % 5 == 0) {
+            if (!colours.empty()) colours += ", ";
+            colours += fmt::format(
+                R"("s{}": {{ "color": [ {{ "time": 0, "color": "ffffffff" }}, {{ "time": 1, "color": "ff8080ff" }} ] }})",
+                i);
+        }
+    }
+    return fmt::format(R"({{ "bones": [ {} ], "slots": [ {} ], "skins": {{ "default": {{ {} }} }},
+        "animations": {{ "move": {{ "bones": {{ {} }}, "slots": {{ {} }},
+            "events": [ {{ "time": 0.5, "name": "beat" }} ] }} }} }})",
+                       bones, slots, skin, timelines, colours);
+}
+
+void BM_FiftyFiguresOneFrame(benchmark::State& state) {
+    long long atStart = allocations.load();
+    std::string json = FigureJson();
+    Assets::SetReader([&](const std::string&) -> std::optional<std::string> { return json; });
+    Harness h;
+    std::vector<SkeletonAnimation*> figures;
+    std::vector<std::vector<SkeletonDrawItem>> lists(kFigures);
+    int beats = 0;
+    for (int i = 0; i < kFigures; ++i) {
+        Object* o = h.scene().Create("figure");
+        o->transform().localPosition = {i * 0.5f, 0, 0};
+        auto* figure = o->AddComponent<SkeletonAnimation>();
+        figure->skeletonName = "bench";
+        TrackEntry entry = figure->SetAnimation(0, "move", true);
+        entry.SetTrackTime(i * 0.02f);
+        entry.SetEvent([&](TrackEntry, const SkeletonEvent&) { ++beats; });
+        entry.SetComplete([&](TrackEntry) { ++beats; });
+        figures.push_back(figure);
+    }
+    auto frame = [&] {
+        h.RunFrames(1);
+        for (int i = 0; i < kFigures; ++i)
+            figures[i]->BuildDrawList(lists[i]);
+    };
+    for (int i = 0; i < 120; ++i)
+        frame();  // warm up: every buffer at its steady size
+
+    long long before = allocations.load();
+    int frames = 0;
+    for (auto _ : state) {
+        frame();
+        ++frames;
+        benchmark::DoNotOptimize(lists.back().data());
+    }
+    long long allocated = allocations.load() - before;
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocated) / frames : 0;
+    state.counters["allocs_total"] = static_cast<double>(allocated);
+    // Shows the counter works: loading and warming up allocate plenty.
+    state.counters["allocs_setup"] = static_cast<double>(before - atStart);
+    state.counters["parts_drawn"] = static_cast<double>(lists.back().size() * kFigures);
+    state.counters["notices"] = beats;
+    Assets::SetReader(nullptr);
+}
+BENCHMARK(BM_FiftyFiguresOneFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// Reading the demo figure's file: what a level pays once per figure kind.
+void BM_ParseDemoHero(benchmark::State& state) {
+    std::optional<std::string> text = Assets::ReadText("skeletons/demo_hero.json");
+    if (!text) {
+        state.SkipWithError("demo_hero.json not found");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SkeletonData::Parse(*text, "demo_hero"));
+}
+BENCHMARK(BM_ParseDemoHero)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

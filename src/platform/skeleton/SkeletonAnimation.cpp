@@ -1,0 +1,78 @@
+#include "platform/skeleton/SkeletonAnimation.h"
+
+#include "platform/core/Object.h"
+#include "platform/skeleton/SkeletonAnimator.h"
+#include "platform/skeleton/SkeletonLibrary.h"
+
+namespace platform {
+
+SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
+    : Cloneable(other),
+      skeletonName(other.skeletonName),
+      initialSkin(other.initialSkin),
+      initialAnimation(other.initialAnimation),
+      initialLoop(other.initialLoop),
+      ghost(other.ghost) {}
+
+// The engine always disables a component before destroying it; this covers a figure freed
+// some other way, so the animator never keeps a dangling pointer.
+SkeletonAnimation::~SkeletonAnimation() {
+    if (animatorSlot_ >= 0 && Engine::HasCurrent()) SkeletonAnimator::Get().Remove(this);
+}
+
+void SkeletonAnimation::EnsureLoaded() {
+    if (loaded_ && loadedName_ == skeletonName) return;
+    loaded_ = true;
+    loadedName_ = skeletonName;
+    data_ = skeletonName.empty() ? nullptr : SkeletonLibrary::Get().Load(skeletonName);
+    skeleton_ = std::make_unique<Skeleton>(data_);
+    state_ = std::make_unique<AnimationState>(data_);
+    if (!data_) return;
+    if (!initialSkin.empty()) skeleton_->SetSkin(initialSkin);
+    if (!initialAnimation.empty()) state_->SetAnimation(0, initialAnimation, initialLoop);
+}
+
+bool SkeletonAnimation::valid() {
+    EnsureLoaded();
+    return data_ != nullptr;
+}
+
+Skeleton& SkeletonAnimation::skeleton() {
+    EnsureLoaded();
+    return *skeleton_;
+}
+
+AnimationState& SkeletonAnimation::state() {
+    EnsureLoaded();
+    return *state_;
+}
+
+void SkeletonAnimation::Awake() {
+    EnsureLoaded();
+}
+
+void SkeletonAnimation::OnEnable() {
+    SkeletonAnimator::Get().Add(this);
+}
+
+void SkeletonAnimation::OnDisable() {
+    SkeletonAnimator::Get().Remove(this);
+}
+
+void SkeletonAnimation::Advance(float delta) {
+    EnsureLoaded();
+    state_->Update(delta);
+    state_->Apply(*skeleton_);
+    skeleton_->UpdateWorldTransform();
+    if (ghost.enabled() || ghost.ghostCount() > 0)
+        ghost.Step(*skeleton_, transform().LocalToWorld(), delta);
+}
+
+void SkeletonAnimation::BuildDrawList(std::vector<SkeletonDrawItem>& out) {
+    out.clear();
+    EnsureLoaded();
+    ghost.AppendDrawList(out);
+    skeleton_->AppendDrawList(transform().LocalToWorld(), Color::White(), false, out);
+}
+
+}  // namespace platform

@@ -1,0 +1,79 @@
+#pragma once
+// SkeletonAnimation: the component that puts a skeletal figure on an object. It loads the
+// figure named `skeletonName` (assets "skeletons/<name>.json"), holds its Skeleton and
+// AnimationState, and is advanced once per frame in the animation phase by the
+// SkeletonAnimator service (Time::deltaTime() x the state's and entries' time scales).
+//
+// A figure that fails to load stays empty: nothing is drawn, and animations set on it end
+// at once (their completion still arrives), so nothing waits on it forever.
+//
+// BuildDrawList() gives what a renderer draws for the current pose: the ghost trail first,
+// then the figure's parts back to front.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/skeleton/AnimationState.h"
+#include "platform/skeleton/Skeleton.h"
+#include "platform/skeleton/SkeletonDrawItem.h"
+#include "platform/skeleton/SkeletonGhost.h"
+
+namespace platform {
+
+class SkeletonAnimation : public Cloneable<SkeletonAnimation> {
+public:
+    // Authored fields, read when the figure is first needed (Awake at the latest). Naming
+    // another figure later loads that one afresh: set-up pose, nothing playing.
+    std::string skeletonName;
+    std::string initialSkin;       // empty: the default skin alone
+    std::string initialAnimation;  // played on track 0 when set
+    bool initialLoop = true;
+    SkeletonGhost ghost;
+
+    SkeletonAnimation() = default;
+    // A copy keeps the authored fields; it loads its own figure and starts from the set-up pose.
+    SkeletonAnimation(const SkeletonAnimation& other);
+    ~SkeletonAnimation() override;
+
+    // False while the figure could not be loaded.
+    bool valid();
+    Skeleton& skeleton();
+    AnimationState& state();
+
+    TrackEntry SetAnimation(int track, std::string_view animationName, bool loop) {
+        return state().SetAnimation(track, animationName, loop);
+    }
+    TrackEntry AddAnimation(int track, std::string_view animationName, bool loop, float delay = 0) {
+        return state().AddAnimation(track, animationName, loop, delay);
+    }
+    // Opacity of the whole figure (the skeleton colour's alpha).
+    float opacity() { return skeleton().color.a; }
+    void SetOpacity(float alpha) { skeleton().color.a = alpha; }
+
+    // One frame: tracks advance by `delta` seconds, callbacks run, the pose and the ghost
+    // trail follow. The animator calls it; tests may too.
+    void Advance(float delta);
+
+    // Clears `out` and fills it with the parts to draw now, in world space.
+    void BuildDrawList(std::vector<SkeletonDrawItem>& out);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class SkeletonAnimator;
+    void EnsureLoaded();
+
+    std::shared_ptr<const SkeletonData> data_;
+    std::unique_ptr<Skeleton> skeleton_;
+    std::unique_ptr<AnimationState> state_;
+    std::string loadedName_;
+    bool loaded_ = false;
+    int animatorSlot_ = -1;  // place in the animator's list while enabled
+};
+
+}  // namespace platform
