@@ -72,10 +72,12 @@ void Object::RefreshActive(bool parentActive) {
             engine.StopRoutinesOf(c.get());
         }
     }
-    // Children may be re-parented from a callback, so walk a copy.
-    std::vector<Transform*> kids = transform_.children_;
-    for (Transform* child : kids)
+    // By index, without a copy (SetActive must not allocate): a callback that re-parents a
+    // child only shifts the walk, and each child is checked to be ours still.
+    for (size_t i = 0; i < transform_.children_.size(); ++i) {
+        Transform* child = transform_.children_[i];
         if (child->parent_ == &transform_) child->owner_->RefreshActive(activeInHierarchy_);
+    }
 }
 
 Component* Object::Attach(std::unique_ptr<Component> component) {

@@ -101,10 +101,18 @@ TEST(Routines, StopWhenTheObjectIsDeactivatedOrDestroyed) {
     h.RunFrames(2);
     EXPECT_EQ(r->frames.size(), 3u) << "deactivation stopped it; reactivation does not restart it";
 
-    r->StartRoutine(r->Forever());
+    // The routine outlives nothing: it writes into a list the test owns.
+    std::vector<int> steps;
+    auto forever = [](std::vector<int>* out) -> Routine {
+        for (;;) {
+            out->push_back(Time::frameCount());
+            co_await NextFrame{};
+        }
+    };
+    r->StartRoutine(forever(&steps));
     Object::Destroy(o);
     h.RunFrames(2);
-    EXPECT_EQ(r->frames.size(), 4u) << "no step after Destroy";
+    EXPECT_EQ(steps.size(), 1u) << "no step after Destroy";
 }
 
 TEST(Routines, StopRoutineFromInsideItselfIsSafe) {
