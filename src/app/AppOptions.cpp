@@ -1,0 +1,94 @@
+#include "AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h);
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return "usage: towerkin [--headless] [--frames N] [--seconds S] [--screenshot FILE [--at S]]\n"
+           "                [--data-dir DIR] [--assets DIR] [--config FILE] [--seed N]\n"
+           "                [--window WxH] [--level N] [--autoplay]\n";
+}
+
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string* error) {
+    AppOptions o;
+    auto fail = [&](const std::string& why) -> std::optional<AppOptions> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (flag == "--help" || flag == "-h") {
+            o.help = true;
+        } else if (flag == "--headless") {
+            o.headless = true;
+        } else if (flag == "--autoplay") {
+            o.autoplay = true;
+        } else if (flag == "--frames") {
+            if (!value(v) || !ParseNumber(v, o.frames) || o.frames <= 0)
+                return fail("--frames needs a whole number above 0");
+        } else if (flag == "--seconds") {
+            if (!value(v) || !ParseNumber(v, o.seconds) || !(o.seconds > 0) ||
+                !std::isfinite(o.seconds))
+                return fail("--seconds needs a number of seconds above 0");
+        } else if (flag == "--screenshot") {
+            if (!value(o.screenshot) || o.screenshot.empty())
+                return fail("--screenshot needs a file name");
+        } else if (flag == "--at") {
+            double at = 0;
+            if (!value(v) || !ParseNumber(v, at) || at < 0 || !std::isfinite(at))
+                return fail("--at needs a number of seconds, 0 or more");
+            o.shotAt = at;
+        } else if (flag == "--data-dir") {
+            if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder");
+        } else if (flag == "--assets") {
+            if (!value(o.assetsDir) || o.assetsDir.empty()) return fail("--assets needs a folder");
+        } else if (flag == "--config") {
+            if (!value(o.configFile) || o.configFile.empty()) return fail("--config needs a file");
+        } else if (flag == "--seed") {
+            uint32_t seed = 0;
+            if (!value(v) || !ParseNumber(v, seed))
+                return fail("--seed needs a whole number 0 or more");
+            o.seed = seed;
+        } else if (flag == "--window") {
+            if (!value(v) || !ParseSize(v, o.windowWidth, o.windowHeight) || o.windowWidth < 64 ||
+                o.windowHeight < 64 || o.windowWidth > 8192 || o.windowHeight > 8192)
+                return fail("--window needs a size like 540x960 (64 to 8192 a side)");
+        } else if (flag == "--level") {
+            int level = 0;
+            if (!value(v) || !ParseNumber(v, level) || level < 0)
+                return fail("--level needs a level number, 0 or more");
+            o.level = level;
+        } else {
+            return fail("unknown option " + flag);
+        }
+    }
+    if (o.shotAt && o.screenshot.empty()) return fail("--at goes with --screenshot");
+    return o;
+}
+
+}  // namespace app

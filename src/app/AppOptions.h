@@ -1,0 +1,29 @@
+#pragma once
+// The command line of the game: what to run, for how long, where data and assets live.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+    bool headless = false;
+    int frames = 0;                // 0: no frame limit
+    double seconds = 0;            // 0: no time limit
+    std::string screenshot;        // PNG written during the run, when set
+    std::optional<double> shotAt;  // seconds into the run; unset: at the end
+    std::string dataDir, assetsDir, configFile;
+    std::optional<uint32_t> seed;
+    int windowWidth = 540, windowHeight = 960;
+    std::optional<int> level;
+    bool autoplay = false;
+    bool help = false;
+};
+
+// The options, or nullopt with a one-line reason in `error`.
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string* error);
+const char* UsageText();
+
+}  // namespace app

@@ -1,0 +1,57 @@
+#pragma once
+// FontLibrary: the open fonts (per style and pixel size) and the one text layout used both to
+// measure and to draw text. Internal to the render library; game code uses Fonts and TextDesc.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/render/DrawList.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+
+struct TextLine {
+    uint32_t offset = 0, length = 0;  // bytes of the text
+    int width = 0;                    // pixels
+};
+
+struct TextLayout {
+    std::vector<TextLine> lines;
+    int width = 0, height = 0;  // pixels, without outline
+    int lineSkip = 0;
+};
+
+class FontLibrary : public Service {
+public:
+    explicit FontLibrary(Engine& engine);
+    ~FontLibrary() override;
+    static FontLibrary& Get() { return Engine::Current().GetService<FontLibrary>(); }
+
+    bool available() const { return !regularPath_.empty(); }
+    // The font at this pixel size (outline > 0: the outline face); null without a font file.
+    TTF_Font* Font(FontStyle style, int pixels, int outline = 0);
+    // Pixel sizes are rounded to steps (finer when small) so a label that is being scaled is
+    // rasterised a few times, not on every frame.
+    static int QuantisePixels(float pixels);
+    // Breaks the text into lines ('\n', and words past wrapPixels when > 0) at this size.
+    void Layout(std::string_view text, FontStyle style, int pixels, int wrapPixels,
+                TextLayout& out);
+
+    // The font files searched for (tests may point them elsewhere); empty = default search.
+    static void SetFontFiles(std::string_view regular, std::string_view bold);
+
+private:
+    int MeasureWidth(TTF_Font* font, std::string_view text);
+
+    std::string regularPath_, boldPath_;
+    std::unordered_map<uint64_t, TTF_Font*> fonts_;
+    std::string scratch_;
+    bool ttfReady_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+// SdlEventMapper: turns SDL events into what the engine sees. Mouse and the first finger down
+// become the one primary pointer (in drawable pixels, origin bottom-left); mouse events SDL
+// made from touches are dropped (and SDL is told not to make them); keys go to Input, with the
+// device back key read as Escape; focus, minimise, background and quit reach the engine.
+// Internal to the SDL backend; kept apart from the window so it can be tested without one.
+
+#include <SDL.h>
+
+#include "platform/core/Engine.h"
+
+namespace platform {
+
+class SdlEventMapper {
+public:
+    // The window's size in points and its drawable's in pixels (they differ on high-DPI screens).
+    struct Geometry {
+        int windowWidth = 1, windowHeight = 1;
+        int drawableWidth = 1, drawableHeight = 1;
+    };
+
+    // Returns true when the event changed the window's size.
+    bool Handle(const SDL_Event& e, Engine& engine, const Geometry& g);
+    bool minimised() const { return minimised_; }
+
+private:
+    bool minimised_ = false;
+    bool fingerDown_ = false;
+    SDL_FingerID primaryFinger_ = 0;
+};
+
+}  // namespace platform

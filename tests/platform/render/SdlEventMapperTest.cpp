@@ -1,0 +1,144 @@
+#include "platform/render/SdlEventMapper.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/core/Harness.h"
+#include "platform/core/Object.h"
+#include "platform/input/Input.h"
+
+namespace platform {
+namespace {
+
+// Notes the application notifications it receives.
+class AppWatcher : public Cloneable<AppWatcher> {
+public:
+    std::vector<std::string> seen;
+    void OnApplicationPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationFocus(bool focused) override { seen.push_back(focused ? "focus" : "blur"); }
+    void OnApplicationQuit() override { seen.push_back("quit"); }
+};
+
+SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.which = which;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event Key(Uint32 type, SDL_Keycode k, bool repeat = false) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = k;
+    e.key.repeat = repeat;
+    return e;
+}
+
+SDL_Event Window(Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    return e;
+}
+
+class SdlEventMapperTest : public ::testing::Test {
+protected:
+    void Send(const SDL_Event& e) { resized_ |= mapper_.Handle(e, h_.engine(), geometry_); }
+    Harness h_;
+    SdlEventMapper mapper_;
+    // A high-DPI window: 100 x 200 points, 200 x 400 pixels.
+    SdlEventMapper::Geometry geometry_{100, 200, 200, 400};
+    bool resized_ = false;
+};
+
+TEST_F(SdlEventMapperTest, MouseBecomesThePointerInPixelsFromTheBottomLeft) {
+    Send(Mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
+    EXPECT_TRUE(Input::GetMouseButtonDown());
+    EXPECT_EQ(Input::mousePosition(), Vector2(20, 360));
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 50;
+    move.motion.y = 200;
+    Send(move);
+    EXPECT_EQ(Input::mousePosition(), Vector2(100, 0));
+    Send(Mouse(SDL_MOUSEBUTTONUP, 50, 200));
+    EXPECT_TRUE(Input::GetMouseButtonUp());
+    EXPECT_FALSE(Input::GetMouseButton());
+}
+
+TEST_F(SdlEventMapperTest, OneTapIsOnePressWhateverElseArrives) {
+    // The first finger is the pointer; a second finger and mouse copies of touches are dropped.
+    Send(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f));
+    EXPECT_TRUE(Input::GetMouseButtonDown());
+    EXPECT_EQ(Input::mousePosition(), Vector2(100, 300));
+    Send(Mouse(SDL_MOUSEBUTTONDOWN, 50, 50, SDL_TOUCH_MOUSEID));
+    Send(Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f));
+    Send(Finger(SDL_FINGERMOTION, 8, 0.1f, 0.1f));
+    EXPECT_EQ(Input::mousePosition(), Vector2(100, 300));
+    Send(Finger(SDL_FINGERUP, 8, 0.1f, 0.1f));
+    EXPECT_TRUE(Input::GetMouseButton());  // still held by the first finger
+    Send(Finger(SDL_FINGERMOTION, 7, 0.25f, 0.5f));
+    EXPECT_EQ(Input::mousePosition(), Vector2(50, 200));
+    Send(Finger(SDL_FINGERUP, 7, 0.25f, 0.5f));
+    EXPECT_TRUE(Input::GetMouseButtonUp());
+    EXPECT_FALSE(Input::GetMouseButton());
+    // After the lift the next finger takes over.
+    Send(Finger(SDL_FINGERDOWN, 8, 0, 1));
+    EXPECT_EQ(Input::mousePosition(), Vector2(0, 0));
+}
+
+TEST_F(SdlEventMapperTest, KeysReachInputAndBackIsEscape) {
+    struct Case {
+        SDL_Keycode sdl;
+        KeyCode key;
+    } cases[] = {{SDLK_ESCAPE, KeyCode::Escape}, {SDLK_AC_BACK, KeyCode::Escape},
+                 {SDLK_a, KeyCode::A},           {SDLK_9, KeyCode::Num9},
+                 {SDLK_F12, KeyCode::F12},       {SDLK_SPACE, KeyCode::Space}};
+    for (const Case& c : cases) {
+        Input::BeginFrame();
+        Send(Key(SDL_KEYDOWN, c.sdl));
+        EXPECT_TRUE(Input::GetKeyDown(c.key)) << static_cast<int>(c.key);
+        Send(Key(SDL_KEYUP, c.sdl));
+        EXPECT_TRUE(Input::GetKeyUp(c.key));
+    }
+    Input::BeginFrame();
+    Send(Key(SDL_KEYDOWN, SDLK_ESCAPE, true));  // auto-repeat is not a new press
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+}
+
+TEST_F(SdlEventMapperTest, WindowEventsReachTheEngine) {
+    auto* watcher = h_.scene().Create("watcher")->AddComponent<AppWatcher>();
+    Send(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+    Send(Window(SDL_WINDOWEVENT_MINIMIZED));
+    Send(Window(SDL_WINDOWEVENT_MINIMIZED));
+    EXPECT_TRUE(mapper_.minimised());
+    Send(Window(SDL_WINDOWEVENT_RESTORED));
+    Send(Window(SDL_WINDOWEVENT_RESTORED));
+    Send(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
+    EXPECT_FALSE(resized_);
+    Send(Window(SDL_WINDOWEVENT_SIZE_CHANGED));
+    EXPECT_TRUE(resized_);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Send(quit);
+    Send(quit);
+    EXPECT_EQ(watcher->seen,
+              (std::vector<std::string>{"blur", "pause", "resume", "focus", "quit"}));
+    EXPECT_TRUE(h_.engine().quitRequested());
+}
+
+}  // namespace
+}  // namespace platform
