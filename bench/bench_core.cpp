@@ -18,18 +18,21 @@ public:
 class Waiter : public Cloneable<Waiter> {
 public:
     Routine Loop() {
-        for (;;) co_await NextFrame{};
+        for (;;)
+            co_await NextFrame{};
     }
 };
 
 void BM_FrameOf1000Updates(benchmark::State& state) {
     Harness h;
-    for (int i = 0; i < 1000; ++i) h.scene().Create("o")->AddComponent<Spinner>();
+    for (int i = 0; i < 1000; ++i)
+        h.scene().Create("o")->AddComponent<Spinner>();
     h.RunFrames(2);  // past Start
     long before = bench::allocations.load();
-    for (auto _ : state) h.engine().Frame(Harness::kStep);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations());
+    for (auto _ : state)
+        h.engine().Frame(Harness::kStep);
+    state.counters["allocs_per_frame"] = static_cast<double>(bench::allocations.load() - before) /
+                                         static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FrameOf1000Updates);
 
@@ -41,9 +44,10 @@ void BM_FrameOf100Routines(benchmark::State& state) {
     }
     h.RunFrames(2);
     long before = bench::allocations.load();
-    for (auto _ : state) h.engine().Frame(Harness::kStep);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations());
+    for (auto _ : state)
+        h.engine().Frame(Harness::kStep);
+    state.counters["allocs_per_frame"] = static_cast<double>(bench::allocations.load() - before) /
+                                         static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FrameOf100Routines);
 

@@ -12,9 +12,13 @@ int nextComponentId = 1;
 Component::Component() : handle_(HandleTable::Acquire()), instanceId_(-(nextComponentId++)) {}
 
 Component::Component(const Component& other)
-    : handle_(HandleTable::Acquire()), instanceId_(-(nextComponentId++)), enabled_(other.enabled_) {}
+    : handle_(HandleTable::Acquire()),
+      instanceId_(-(nextComponentId++)),
+      enabled_(other.enabled_) {}
 
-Component::~Component() { HandleTable::Release(handle_); }
+Component::~Component() {
+    HandleTable::Release(handle_);
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;

@@ -30,12 +30,15 @@ Engine::~Engine() {
     // Every live object gets its OnDisable/OnDestroy, so listeners on static buses are removed.
     for (auto& scene : loaded_) {
         std::vector<Transform*> roots = scene->roots_;
-        for (Transform* r : roots) DestroyNow(r->gameObject());
+        for (Transform* r : roots)
+            DestroyNow(r->gameObject());
     }
     std::vector<Transform*> roots = persistent_->roots_;
-    for (Transform* r : roots) DestroyNow(r->gameObject());
+    for (Transform* r : roots)
+        DestroyNow(r->gameObject());
     roots = templates_->roots_;
-    for (Transform* r : roots) DestroyNow(r->gameObject());
+    for (Transform* r : roots)
+        DestroyNow(r->gameObject());
     services_.clear();
     arena_.clear();
     // Whatever the frames left unsaved is written once more on the way out.
@@ -60,7 +63,9 @@ Object* Engine::NewObject(Scene* scene, const std::string& name, bool isTemplate
 
 // ---- life cycle ----
 
-void Engine::QueueActivation(Object* obj) { activationQueue_.emplace_back(obj); }
+void Engine::QueueActivation(Object* obj) {
+    activationQueue_.emplace_back(obj);
+}
 
 void Engine::ActivateComponents(Object* obj) {
     if (batchDepth_ > 0) {
@@ -181,7 +186,8 @@ void Engine::MarkDestroy(Object* obj) {
             lateUpdates_.Remove(c->lateUpdateSlot_);
             StopRoutinesOf(c.get());
         }
-        for (Transform* t : o->transform_.children_) stack.push_back(t->owner_);
+        for (Transform* t : o->transform_.children_)
+            stack.push_back(t->owner_);
     }
     destroyObjects_.emplace_back(obj);
 }
@@ -255,7 +261,8 @@ void Engine::FlushDestroys() {
         }
         std::vector<Ref<Object>> objs;
         objs.swap(destroyObjects_);
-        for (auto& o : objs) DestroyNow(o.Get());
+        for (auto& o : objs)
+            DestroyNow(o.Get());
     }
 }
 
@@ -276,7 +283,9 @@ bool Engine::HasScene(int index) const {
                        [index](const SceneEntry& e) { return e.index == index; });
 }
 
-void Engine::LoadScene(int index) { pendingScene_ = index; }
+void Engine::LoadScene(int index) {
+    pendingScene_ = index;
+}
 
 std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int index) {
     pendingScene_ = index;
@@ -297,7 +306,8 @@ void Engine::SwitchScene() {
     // Everything not kept across loads goes, with its OnDisable/OnDestroy.
     for (auto& scene : loaded_) {
         std::vector<Transform*> roots = scene->roots_;
-        for (Transform* r : roots) DestroyNow(r->gameObject());
+        for (Transform* r : roots)
+            DestroyNow(r->gameObject());
     }
     FlushDestroys();
     loaded_.clear();
@@ -325,7 +335,8 @@ Object* Engine::FindObject(const std::string& name) {
             Object* o = t->owner_;
             if (!o->activeInHierarchy_ || o->destroying_) continue;
             if (o->name == name) return o;
-            for (auto it = t->children_.rbegin(); it != t->children_.rend(); ++it) stack.push_back(*it);
+            for (auto it = t->children_.rbegin(); it != t->children_.rend(); ++it)
+                stack.push_back(*it);
         }
         return nullptr;
     };
@@ -344,7 +355,8 @@ void Engine::Frame(double realDeltaSeconds) {
     auto runSteps = [this](Phase p) {
         phase_ = p;
         auto& list = steps_[static_cast<int>(p)];
-        for (size_t i = 0; i < list.size(); ++i) list[i]();
+        for (size_t i = 0; i < list.size(); ++i)
+            list[i]();
     };
     Input::BeginFrame();
     runSteps(Phase::Events);
@@ -399,10 +411,12 @@ void Engine::ForEachActiveComponent(const std::function<void(Component*)>& fn) {
             if (!o->activeInHierarchy_ || o->destroying_) continue;
             for (auto& c : o->components_)
                 if (c->enabledState_) targets.emplace_back(c.get());
-            for (auto it = t->children_.rbegin(); it != t->children_.rend(); ++it) stack.push_back(*it);
+            for (auto it = t->children_.rbegin(); it != t->children_.rend(); ++it)
+                stack.push_back(*it);
         }
     };
-    for (auto& s : loaded_) collect(*s);
+    for (auto& s : loaded_)
+        collect(*s);
     collect(*persistent_);
     for (auto& r : targets)
         if (Component* c = r.Get()) fn(c);

@@ -83,7 +83,9 @@ public:
 
     size_t objectCount() const { return arena_.size(); }
     // Used by Instantiate: adds a cloned component, waking it like AddComponent would.
-    Component* AttachClone(Object* obj, std::unique_ptr<Component> c) { return obj->Attach(std::move(c)); }
+    Component* AttachClone(Object* obj, std::unique_ptr<Component> c) {
+        return obj->Attach(std::move(c));
+    }
 
 private:
     friend class Object;

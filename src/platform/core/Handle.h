@@ -18,7 +18,8 @@ public:
     static Handle Acquire();
     static void Release(Handle h);
     static bool Alive(Handle h) {
-        return h.index != 0 && h.index < generations_.size() && generations_[h.index] == h.generation;
+        return h.index != 0 && h.index < generations_.size() &&
+               generations_[h.index] == h.generation;
     }
 
 private:

@@ -14,12 +14,15 @@ std::unique_ptr<TemporaryDataDirectory> FreshDataDirectoryUnlessChosen() {
 }
 }  // namespace
 
-Harness::Harness(uint32_t seed) : dataDirectory_(FreshDataDirectoryUnlessChosen()) { Random::InitState(seed); }
+Harness::Harness(uint32_t seed) : dataDirectory_(FreshDataDirectoryUnlessChosen()) {
+    Random::InitState(seed);
+}
 
 Harness::~Harness() = default;
 
 void Harness::RunFrames(int frames) {
-    for (int i = 0; i < frames; ++i) engine_.Frame(kStep);
+    for (int i = 0; i < frames; ++i)
+        engine_.Frame(kStep);
 }
 
 void Harness::RunFor(double seconds) {

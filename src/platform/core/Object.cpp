@@ -34,7 +34,9 @@ Object* Object::CreateChild(const std::string& childName) {
     return child;
 }
 
-std::vector<Transform*>& Object::SiblingsOfRoot() { return scene_->roots_; }
+std::vector<Transform*>& Object::SiblingsOfRoot() {
+    return scene_->roots_;
+}
 
 void Object::Reparent(Object* newParent) {
     Transform& t = transform_;
@@ -115,7 +117,8 @@ void Object::DontDestroyOnLoad(Object* target) {
         Object* o = stack.back();
         stack.pop_back();
         o->scene_ = persistent;
-        for (Transform* c : o->transform_.children_) stack.push_back(c->owner_);
+        for (Transform* c : o->transform_.children_)
+            stack.push_back(c->owner_);
     }
 }
 

@@ -26,7 +26,8 @@ public:
 private:
     friend class Engine;
     friend class Object;
-    Scene(int index, std::string name, bool isTemplates) : buildIndex_(index), name_(std::move(name)), isTemplates_(isTemplates) {}
+    Scene(int index, std::string name, bool isTemplates)
+        : buildIndex_(index), name_(std::move(name)), isTemplates_(isTemplates) {}
     int buildIndex_;
     std::string name_;
     bool isTemplates_;

@@ -61,7 +61,9 @@ Object* Templates::Create(const std::string& name) {
     return Engine::Current().TemplateStore().Create(name);
 }
 
-void Templates::Register(const std::string& name, Object* templ) { Self().byName_[name] = templ; }
+void Templates::Register(const std::string& name, Object* templ) {
+    Self().byName_[name] = templ;
+}
 
 void Templates::RegisterBuilder(const std::string& name, Builder builder) {
     Self().builders_[name] = std::move(builder);

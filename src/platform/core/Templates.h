@@ -12,8 +12,10 @@ namespace platform {
 
 // Copies `original` and its children (components cloned, references inside bound by path).
 // With a parent, the copy keeps its local values under that parent unless worldPositionStays.
-Object* Instantiate(const Object* original, Transform* parent = nullptr, bool worldPositionStays = false);
-Object* Instantiate(const Object* original, Vector3 position, float rotation, Transform* parent = nullptr);
+Object* Instantiate(const Object* original, Transform* parent = nullptr,
+                    bool worldPositionStays = false);
+Object* Instantiate(const Object* original, Vector3 position, float rotation,
+                    Transform* parent = nullptr);
 
 // Copies the component's object and returns the matching component of the copy.
 template <class T>

@@ -16,7 +16,9 @@ void Input::PointerDown(Vector2 position, int button) {
     s_.held[button] = true;
 }
 
-void Input::PointerMove(Vector2 position) { s_.position = position; }
+void Input::PointerMove(Vector2 position) {
+    s_.position = position;
+}
 
 void Input::PointerUp(Vector2 position, int button) {
     if (!Valid(button)) return;

@@ -80,7 +80,9 @@ namespace detail {
 int CurrentFrame();
 double ScaledNow();
 double RealNow();
-inline RoutineState& StateOf(Routine::Handle h) { return *h.promise().state; }
+inline RoutineState& StateOf(Routine::Handle h) {
+    return *h.promise().state;
+}
 }  // namespace detail
 
 // Resume on the next frame.

@@ -8,9 +8,15 @@
 namespace platform {
 
 namespace detail {
-int CurrentFrame() { return Time::frameCount(); }
-double ScaledNow() { return Time::timeAsDouble(); }
-double RealNow() { return Time::realtimeAsDouble(); }
+int CurrentFrame() {
+    return Time::frameCount();
+}
+double ScaledNow() {
+    return Time::timeAsDouble();
+}
+double RealNow() {
+    return Time::realtimeAsDouble();
+}
 }  // namespace detail
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
@@ -103,7 +109,8 @@ void RoutineRunner::StopAll(Component* owner) {
 }
 
 size_t RoutineRunner::runningCount() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e->dead; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e->dead; }));
 }
 
 void RoutineRunner::Step(bool endOfFrame) {
@@ -125,11 +132,20 @@ void RoutineRunner::Step(bool endOfFrame) {
             ready = s.wait == WaitKind::EndOfFrame;
         } else if (s.frame < frame) {
             switch (s.wait) {
-                case WaitKind::NextFrame: ready = true; break;
-                case WaitKind::ScaledUntil: ready = Time::timeAsDouble() + eps >= s.until; break;
-                case WaitKind::RealUntil: ready = Time::realtimeAsDouble() + eps >= s.until; break;
-                case WaitKind::Predicate: ready = !s.predicate || s.predicate(); break;
-                default: break;
+                case WaitKind::NextFrame:
+                    ready = true;
+                    break;
+                case WaitKind::ScaledUntil:
+                    ready = Time::timeAsDouble() + eps >= s.until;
+                    break;
+                case WaitKind::RealUntil:
+                    ready = Time::realtimeAsDouble() + eps >= s.until;
+                    break;
+                case WaitKind::Predicate:
+                    ready = !s.predicate || s.predicate();
+                    break;
+                default:
+                    break;
             }
         }
         if (ready && !e.dead) Resume(e);
@@ -143,8 +159,10 @@ void RoutineRunner::Sweep() {
     needsSweep_ = false;
     // Move the dead out first: destroying a coroutine frame may run code that starts routines.
     std::vector<std::unique_ptr<Entry>> dead;
-    auto mid = std::stable_partition(entries_.begin(), entries_.end(), [](auto& e) { return !e->dead; });
-    for (auto it = mid; it != entries_.end(); ++it) dead.push_back(std::move(*it));
+    auto mid =
+        std::stable_partition(entries_.begin(), entries_.end(), [](auto& e) { return !e->dead; });
+    for (auto it = mid; it != entries_.end(); ++it)
+        dead.push_back(std::move(*it));
     entries_.erase(mid, entries_.end());
     dead.clear();
 }

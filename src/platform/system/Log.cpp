@@ -17,9 +17,12 @@ std::unique_ptr<FILE, FileCloser> logFile;
 
 const char* LevelName(LogLevel l) {
     switch (l) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "";
 }
@@ -31,8 +34,7 @@ void Log::Write(LogLevel level, std::string_view text) {
         c->lines_.push_back({level, std::string(text)});
         quiet = quiet || c->quiet_;
     }
-    if (!quiet && level >= consoleLevel)
-        fmt::print(stderr, "{}: {}\n", LevelName(level), text);
+    if (!quiet && level >= consoleLevel) fmt::print(stderr, "{}: {}\n", LevelName(level), text);
     if (logFile) {
         fmt::print(logFile.get(), "{}: {}\n", LevelName(level), text);
         std::fflush(logFile.get());
@@ -43,18 +45,25 @@ void Log::SetFile(const std::string& path) {
     logFile.reset(path.empty() ? nullptr : std::fopen(path.c_str(), "a"));
 }
 
-void Log::SetConsoleLevel(LogLevel level) { consoleLevel = level; }
+void Log::SetConsoleLevel(LogLevel level) {
+    consoleLevel = level;
+}
 
-LogCapture::LogCapture(bool quiet) : quiet_(quiet), previous_(activeCapture) { activeCapture = this; }
+LogCapture::LogCapture(bool quiet) : quiet_(quiet), previous_(activeCapture) {
+    activeCapture = this;
+}
 
 LogCapture::~LogCapture() {
     // Captures nest; each removes itself.
     LogCapture** link = &activeCapture;
-    while (*link && *link != this) link = &(*link)->previous_;
+    while (*link && *link != this)
+        link = &(*link)->previous_;
     if (*link) *link = previous_;
 }
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 int LogCapture::Count(std::string_view text) const {
     int n = 0;

@@ -16,7 +16,9 @@ year_month_day ToYmd(double seconds) {
     return year_month_day{sys_days{std::chrono::days{days}}};
 }
 
-double SecondsOfDay(double seconds) { return seconds - std::floor(seconds / 86400.0) * 86400.0; }
+double SecondsOfDay(double seconds) {
+    return seconds - std::floor(seconds / 86400.0) * 86400.0;
+}
 }  // namespace
 
 DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, double second) {
@@ -26,14 +28,30 @@ DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute,
     return {days * 86400.0 + hour * 3600.0 + minute * 60.0 + second};
 }
 
-int DateTime::Year() const { return static_cast<int>(ToYmd(seconds).year()); }
-int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(ToYmd(seconds).month())); }
-int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(ToYmd(seconds).day())); }
-int DateTime::Hour() const { return static_cast<int>(SecondsOfDay(seconds) / 3600.0); }
-int DateTime::Minute() const { return static_cast<int>(std::fmod(SecondsOfDay(seconds), 3600.0) / 60.0); }
-int DateTime::Second() const { return static_cast<int>(std::fmod(SecondsOfDay(seconds), 60.0)); }
-int64_t DateTime::DayNumber() const { return static_cast<int64_t>(std::floor(seconds / 86400.0)); }
-DateTime DateTime::Date() const { return {static_cast<double>(DayNumber()) * 86400.0}; }
+int DateTime::Year() const {
+    return static_cast<int>(ToYmd(seconds).year());
+}
+int DateTime::Month() const {
+    return static_cast<int>(static_cast<unsigned>(ToYmd(seconds).month()));
+}
+int DateTime::Day() const {
+    return static_cast<int>(static_cast<unsigned>(ToYmd(seconds).day()));
+}
+int DateTime::Hour() const {
+    return static_cast<int>(SecondsOfDay(seconds) / 3600.0);
+}
+int DateTime::Minute() const {
+    return static_cast<int>(std::fmod(SecondsOfDay(seconds), 3600.0) / 60.0);
+}
+int DateTime::Second() const {
+    return static_cast<int>(std::fmod(SecondsOfDay(seconds), 60.0));
+}
+int64_t DateTime::DayNumber() const {
+    return static_cast<int64_t>(std::floor(seconds / 86400.0));
+}
+DateTime DateTime::Date() const {
+    return {static_cast<double>(DayNumber()) * 86400.0};
+}
 int DateTime::DayOfWeek() const {
     // 1970-01-01 was a Thursday.
     int64_t d = (DayNumber() + 4) % 7;
@@ -41,7 +59,8 @@ int DateTime::DayOfWeek() const {
 }
 
 std::string DateTime::ToIsoString() const {
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(), Second());
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(),
+                       Minute(), Second());
 }
 
 std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
@@ -55,11 +74,12 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
         }
         return true;
     };
-    if (!num(0, 4, y) || text.size() < 10 || text[4] != '-' || !num(5, 2, mo) || text[7] != '-' || !num(8, 2, d))
+    if (!num(0, 4, y) || text.size() < 10 || text[4] != '-' || !num(5, 2, mo) || text[7] != '-' ||
+        !num(8, 2, d))
         return std::nullopt;
     if (text.size() > 10) {
-        if (text.size() != 19 || (text[10] != 'T' && text[10] != ' ') || !num(11, 2, h) || text[13] != ':' ||
-            !num(14, 2, mi) || text[16] != ':' || !num(17, 2, s))
+        if (text.size() != 19 || (text[10] != 'T' && text[10] != ' ') || !num(11, 2, h) ||
+            text[13] != ':' || !num(14, 2, mi) || text[16] != ':' || !num(17, 2, s))
             return std::nullopt;
     }
     auto ymd = std::chrono::year{y} / std::chrono::month{static_cast<unsigned>(mo)} /
@@ -74,8 +94,8 @@ DateTime Clock::RealLocalNow() {
     std::tm local{};
     localtime_r(&t, &local);
     double frac = duration<double>(now.time_since_epoch()).count() - static_cast<double>(t);
-    return DateTime::FromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                               local.tm_sec + frac);
+    return DateTime::FromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                               local.tm_min, local.tm_sec + frac);
 }
 
 void Clock::ResetElapsed() {

@@ -13,15 +13,16 @@ namespace platform {
 struct DateTime {
     double seconds = 0;
 
-    static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0, double second = 0);
+    static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0,
+                              double second = 0);
     int Year() const;
     int Month() const;
     int Day() const;
     int Hour() const;
     int Minute() const;
     int Second() const;
-    int DayOfWeek() const;  // 0 Sunday .. 6 Saturday
-    DateTime Date() const;  // the same day at 00:00:00
+    int DayOfWeek() const;      // 0 Sunday .. 6 Saturday
+    DateTime Date() const;      // the same day at 00:00:00
     int64_t DayNumber() const;  // days since 1970-01-01
     DateTime AddDays(double days) const { return {seconds + days * 86400.0}; }
     DateTime AddSeconds(double s) const { return {seconds + s}; }

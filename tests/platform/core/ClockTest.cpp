@@ -63,9 +63,11 @@ TEST(Clocks, DatesReadBackFromTheirTextForm) {
 TEST(Clocks, SeededRandomRepeats) {
     Random::InitState(42);
     int a[5];
-    for (int& v : a) v = Random::Range(0, 100);
+    for (int& v : a)
+        v = Random::Range(0, 100);
     Random::InitState(42);
-    for (int v : a) EXPECT_EQ(Random::Range(0, 100), v);
+    for (int v : a)
+        EXPECT_EQ(Random::Range(0, 100), v);
     for (int i = 0; i < 1000; ++i) {
         float f = Random::value();
         ASSERT_GE(f, 0.f);

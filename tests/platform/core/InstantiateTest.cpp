@@ -64,7 +64,8 @@ TEST(Instantiate, MakesIndependentCopiesWithReferencesIntoTheCopy) {
     bodyA->power = 99;
     Body* bodyB = b->GetComponent<Owner>()->body.Get(b->GetComponent<Owner>());
     EXPECT_EQ(bodyB->power, 7);
-    EXPECT_EQ(templ->transform().Find("display/body")->gameObject()->GetComponent<Body>()->power, 7);
+    EXPECT_EQ(templ->transform().Find("display/body")->gameObject()->GetComponent<Body>()->power,
+              7);
     EXPECT_EQ(bodyA->awakeCount, 1);
 }
 
@@ -75,7 +76,8 @@ TEST(Instantiate, TemplatesAreNeverUpdatedNorWoken) {
     Body* tb = templ->transform().Find("display/body")->gameObject()->GetComponent<Body>();
     EXPECT_EQ(tb->awakeCount, 0);
     EXPECT_FALSE(templ->activeInHierarchy());
-    EXPECT_EQ(h.engine().FindFirstObjectOfType<Body>(), nullptr) << "templates are outside every scene";
+    EXPECT_EQ(h.engine().FindFirstObjectOfType<Body>(), nullptr)
+        << "templates are outside every scene";
 }
 
 TEST(Instantiate, CopyUnderAParentKeepsLocalValuesAndInactiveState) {

@@ -60,9 +60,9 @@ TEST_F(LifecycleTest, ActiveObjectRunsTheWholeCycleInOrder) {
     Object::Destroy(o);
     EXPECT_EQ(calls.back(), "a.LateUpdate") << "destroy waits for the end of the frame";
     h.RunFrames(1);
-    std::vector<std::string> expected = {"a.Awake",      "a.OnEnable",   "a.Start",  "a.Update",
-                                         "a.LateUpdate", "a.Update",     "a.LateUpdate",
-                                         "a.OnDisable",  "a.OnDestroy"};
+    std::vector<std::string> expected = {"a.Awake",      "a.OnEnable",   "a.Start",
+                                         "a.Update",     "a.LateUpdate", "a.Update",
+                                         "a.LateUpdate", "a.OnDisable",  "a.OnDestroy"};
     EXPECT_EQ(calls, expected);
 }
 
@@ -94,7 +94,8 @@ TEST_F(LifecycleTest, ChildOfInactiveParentFollowsTheHierarchy) {
     EXPECT_FALSE(child->activeInHierarchy());
     EXPECT_TRUE(child->activeSelf());
     h.RunFrames(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"child.Awake", "child.OnEnable", "child.OnDisable"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"child.Awake", "child.OnEnable", "child.OnDisable"}));
 }
 
 TEST_F(LifecycleTest, ObjectDestroyedDuringAnotherUpdateGetsNoMoreCallbacks) {
@@ -104,8 +105,8 @@ TEST_F(LifecycleTest, ObjectDestroyedDuringAnotherUpdateGetsNoMoreCallbacks) {
     AddProbe(victim, "v");
     killer->GetComponent<Destroyer>()->victim = victim;
     h.RunFrames(1);
-    std::vector<std::string> expected = {"v.Awake", "v.OnEnable", "v.Start", "destroyer.Update",
-                                         "v.OnDisable", "v.OnDestroy"};
+    std::vector<std::string> expected = {"v.Awake",          "v.OnEnable",  "v.Start",
+                                         "destroyer.Update", "v.OnDisable", "v.OnDestroy"};
     EXPECT_EQ(calls, expected) << "no Update or LateUpdate once marked for destruction";
 }
 
@@ -155,8 +156,8 @@ TEST_F(LifecycleTest, DestroyingAParentDestroysItsChildren) {
     Object::Destroy(child);  // already going with its parent: harmless
     h.RunFrames(1);
     EXPECT_FALSE(childRef);
-    EXPECT_EQ(calls, (std::vector<std::string>{"parent.OnDisable", "child.OnDisable", "parent.OnDestroy",
-                                               "child.OnDestroy"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"parent.OnDisable", "child.OnDisable",
+                                               "parent.OnDestroy", "child.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, FindFirstObjectOfTypeSkipsInactiveAndDestroyed) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/core/Harness.h"
-#include "platform/system/Log.h"
 #include "platform/routine/Routine.h"
+#include "platform/system/Log.h"
 #include "platform/time/Time.h"
 
 using namespace platform;

@@ -32,7 +32,8 @@ TEST(Scenes, LoadReplacesObjectsAtTheFrameBoundaryAndKeepsSurvivors) {
 
     auto op = h.engine().LoadSceneAsync(1);
     EXPECT_FALSE(op->isDone);
-    EXPECT_EQ(h.engine().ActiveScene().buildIndex(), 0) << "the switch waits for the frame boundary";
+    EXPECT_EQ(h.engine().ActiveScene().buildIndex(), 0)
+        << "the switch waits for the frame boundary";
     h.RunFrames(1);
     EXPECT_TRUE(op->isDone);
     EXPECT_EQ(h.engine().ActiveScene().buildIndex(), 1);
