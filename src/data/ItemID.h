@@ -3,6 +3,7 @@
 // catalogue, so the numbers are fixed.
 
 #include <cstdint>
+#include <string>
 
 #include "foundation/utilities/EnumValues.h"
 
@@ -33,3 +34,6 @@ struct EnumValues<ItemID> {
         Skin_5, Skin_6, Skin_7, Armor_0, Armor_1, Armor_2, Armor_3, Armor_4,
     };
 };
+
+// The enumeration name ("COIN", "Skin_3"), or the number for a value without a name.
+std::string ItemIDName(ItemID id);

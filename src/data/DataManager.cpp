@@ -1,0 +1,103 @@
+#include "data/DataManager.h"
+
+#include <fmt/format.h>
+
+#include "data/CharTemplateLoader.h"
+#include "data/PlayerSaveFile.h"
+#include "foundation/singleton/DataAssetLoader.h"
+#include "platform/system/Assets.h"
+#include "platform/system/DataDirectory.h"
+#include "platform/system/Json.h"
+#include "platform/system/Log.h"
+#include "platform/system/Prefs.h"
+#include "platform/time/Random.h"
+#include "services/analytics/GameFirebase.h"
+
+DataManager::DataManager(const DataManager& other) : Cloneable(other) {}
+
+void DataManager::OnAwake() {
+    items.Load();
+}
+
+void DataManager::Start() {
+    // The record may already have been loaded by an early caller; loading again would drop
+    // whatever that caller changed.
+    if (!playerData) LoadData();
+    LoadQuestData();
+    LoadChar();
+    playerData->GetUpDate();
+    SaveData();
+}
+
+::PlayerData& DataManager::PlayerData() {
+    if (!playerData) LoadData();
+    return *playerData;
+}
+
+std::string DataManager::FILE_DATA_PATH() {
+    return platform::DataDirectory::PathOf("SaveData");
+}
+
+std::string DataManager::FilePath() {
+    return FILE_DATA_PATH() + "/" + std::string(FILE_DATA_NAME());
+}
+
+void DataManager::LoadData() {
+    playerData = PlayerSaveFile::Load(FilePath());
+}
+
+bool DataManager::SaveData() {
+    return PlayerSaveFile::Save(PlayerData(), FilePath());
+}
+
+void DataManager::Reach_Level(int amount) {
+    platform::Prefs::SetInt("level_reach", amount);
+    GameFirebase::SetProperty("level_reach", platform::Prefs::GetInt("level_reach", 0));
+}
+
+std::optional<LevelData> DataManager::GetLevelDataByLevel(int level) const {
+    auto load = [](int number) {
+        return DataAssetLoader::Load<LevelData>(fmt::format("{}{}", LEVELDATA_PATH, number));
+    };
+    auto found = load(level);
+    if (!found) found = load(platform::Random::Range(0, 100));
+    if (!found) found = load(0);
+    if (!found) {
+        platform::Log::Error(
+            fmt::format("[DATA] {}0 is missing: no level can be played", LEVELDATA_PATH));
+        return std::nullopt;
+    }
+    return std::move(*found);
+}
+
+void DataManager::LoadChar() {
+    for (CharTemplate* piece : CharTemplateLoader::LoadAll(CHARACTERS_PATH))
+        lstCharBase.emplace_back(piece);
+}
+
+CharTemplate* DataManager::GetCharByCharID(CharID id) const {
+    CharTemplate* match = nullptr;
+    CharTemplate* fallback = nullptr;
+    for (const platform::Ref<CharTemplate>& ref : lstCharBase) {
+        CharTemplate* piece = ref.Get();
+        if (!piece) continue;
+        if (piece->CharID() == id) match = piece;
+        if (piece->CharID() == CharID::E_TayK) fallback = piece;
+    }
+    return match ? match : fallback;
+}
+
+void DataManager::LoadQuestData() {
+    for (const platform::Asset& asset : platform::Assets::LoadAll(QUESTS_PATH)) {
+        if (!asset.file.ends_with(".json")) continue;
+        QuestData quest;
+        if (platform::Json::Read(asset.text, quest, asset.file)) lstQuestData.push_back(quest);
+    }
+}
+
+const QuestData* DataManager::GetQuestDataByQuestID(QuestID questID) const {
+    for (const QuestData& quest : lstQuestData)
+        if (quest.questID == questID) return &quest;
+    platform::Log::Warning("dont fint QuestData");
+    return nullptr;
+}

@@ -1,0 +1,7 @@
+#include "data/ItemData.h"
+
+#include "platform/render/Sprites.h"
+
+platform::Sprite ItemData::Icon() const {
+    return icon.empty() ? platform::Sprite{} : platform::Sprites::Load(icon);
+}

@@ -1,0 +1,28 @@
+#include "meta/quests/QuestSave.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "data/DataManager.h"
+#include "meta/quests/QuestData.h"
+
+const QuestData* QuestSave::Data() const {
+    DataManager* data = DataManager::Instance();
+    return data ? data->GetQuestDataByQuestID(QuestID) : nullptr;
+}
+
+LevelQuest QuestSave::lvlData() const {
+    const QuestData* data = Data();
+    return data ? data->GetLevelQuestByLvl(levelQuest) : LevelQuest{};
+}
+
+void QuestSave::Add(int more) {
+    // Progress keeps counting after the target; it stops at the top of the range, never wraps.
+    Amount = static_cast<int32_t>(std::clamp<int64_t>(int64_t{Amount} + more,
+                                                      std::numeric_limits<int32_t>::min(),
+                                                      std::numeric_limits<int32_t>::max()));
+}
+
+bool QuestSave::FinishQuest() const {
+    return Amount >= lvlData().amount;
+}
