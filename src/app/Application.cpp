@@ -6,6 +6,8 @@
 #include <chrono>
 #include <memory>
 
+#include "platform/audio/Audio.h"
+#include "platform/audio/Vibration.h"
 #include "platform/core/Engine.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlWindow.h"
@@ -59,6 +61,11 @@ int Application::Run() {
     else
         render.SetScreenSize(o.windowWidth, o.windowHeight);
     const bool headless = !window;
+    // Sound and vibration reach the device only in a window; headless runs use the null
+    // device, so tests and CI need no sound card.
+    engine.GetService<platform::Audio>().UseBackend(headless ? platform::AudioBackend::Null
+                                                             : platform::AudioBackend::Sdl);
+    platform::Vibration::UseHaptics(!headless);
 
     double limitSeconds = o.seconds;
     if (headless && o.frames == 0 && limitSeconds == 0) {
@@ -103,6 +110,7 @@ int Application::Run() {
     }
     if (!shotTaken) takeShot();
     if (!engine.quitRequested()) engine.SendApplicationQuit();
+    platform::Vibration::Close();
     Log::Info(fmt::format("[App] Session ended after {} frames, {:.2f} s", frames, elapsed));
     return shotFailed ? 1 : 0;
 }

@@ -1,17 +1,25 @@
 #pragma once
-// Small helpers shared across the game: tween kill, time text, enumeration values, checked
-// list access and an in-place shuffle.
+// Small helpers shared across the game: tween kill, time text, checked setters for images and
+// labels, pictures to PNG bytes and back, enumeration values, checked list access and an
+// in-place shuffle.
 
 #include <cstdint>
 #include <random>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "foundation/utilities/EnumValues.h"
+#include "platform/render/Sprite.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
+
+namespace platform {
+class Image;
+class Text;
+}  // namespace platform
 
 class Extentions {
 public:
@@ -27,6 +35,22 @@ public:
 
     // "hh:mm:ss", hours not limited to 24 ("25:00:00"); a negative duration shows "00:00:00".
     static std::string GetHoursBySeconds(int64_t secs);
+
+    // Sets the image's sprite; false, with the line "Fall: img or sprite == null", when the
+    // image is missing or the sprite has no picture.
+    static bool CheckSetImage(platform::Image* img, const platform::Sprite& sprite);
+    // Sets the label's text; false, with the line "Fall: text or content == null", when the
+    // label is missing or the content is null or empty (the label keeps its text then).
+    static bool CheckSetString(platform::Text* text, std::string_view content);
+    static bool CheckSetString(platform::Text* text, const char* content);
+
+    // PNG bytes of the whole picture of the image's sprite; empty for a missing image or
+    // sprite.
+    static std::vector<uint8_t> ImageToByteArray(const platform::Image* image);
+    // A new sprite over the whole picture decoded from the bytes, its pivot at the
+    // bottom-left corner; an empty sprite for no bytes, the placeholder (logged) for bytes
+    // that are not a picture.
+    static platform::Sprite byteArrayToSprite(std::span<const uint8_t> byteArrayIn);
 
     // Every value of the enumeration, in declaration order.
     template <ListedEnum E>

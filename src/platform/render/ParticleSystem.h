@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/OwnCallback.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 
@@ -54,7 +55,8 @@ public:
     Sprite sprite;                  // empty: the shape below
     ParticleShape shape = ParticleShape::Circle;
 
-    std::function<void()> onStopped;
+    // Set by whoever listens to this very effect; a copy starts without it.
+    OwnCallback onStopped;
 
     void Play();
     // Stops emitting; live particles finish unless `clear`.

@@ -144,6 +144,26 @@ TextureId TextureStore::Load(std::string_view path) {
     return id;
 }
 
+TextureId TextureStore::AddPicture(std::string_view name, std::string bytes) {
+    Entry entry{std::string(name), LooksLikeSvg("", bytes) ? Kind::Svg : Kind::Raster,
+                std::move(bytes), 0, 0};
+    SDL_Surface* probe =
+        entry.kind == Kind::Svg ? DecodeSvg(entry.bytes, 0) : DecodeRaster(entry.bytes);
+    if (probe) {
+        entry.width = probe->w;
+        entry.height = probe->h;
+        SDL_FreeSurface(probe);
+    }
+    if (entry.width <= 0 || entry.height <= 0) {
+        Log::Error(fmt::format("[Render] Cannot decode the picture \"{}\"; drawing a placeholder",
+                               entry.path));
+        return kPlaceholderTexture;
+    }
+    TextureId id = static_cast<TextureId>(entries_.size());
+    entries_.push_back(std::move(entry));
+    return id;
+}
+
 const TextureStore::Entry* TextureStore::Find(TextureId id) const {
     if (id == kNoTexture || id >= entries_.size()) return nullptr;
     return &entries_[id];

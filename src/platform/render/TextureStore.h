@@ -32,6 +32,10 @@ public:
     // The picture at an asset path; loaded once. A missing or unreadable picture is logged
     // once and gives kPlaceholderTexture.
     TextureId Load(std::string_view path);
+    // A new picture from encoded bytes held in memory (PNG, or SVG text), known by `name` in
+    // log lines only; every call makes a new picture. Bytes that do not decode are logged and
+    // give kPlaceholderTexture.
+    TextureId AddPicture(std::string_view name, std::string bytes);
     const Entry* Find(TextureId id) const;
 
     // Whether the picture's pixels depend on the size asked for (SVG and the built-in disc).

@@ -6,7 +6,7 @@
 namespace platform {
 
 Color Graphic::FinalColor(float alpha) const {
-    Color c = color * stateTint_;
+    Color c = color * material.color * stateTint_;
     c.a *= alpha;
     return c;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Graphic: base of the screen elements that draw (Image, Text). It carries the colour, whether
 // presses stop at it (`raycastTarget`), and a state tint that buttons set for their pressed and
-// disabled looks, multiplied with `color` and the canvas groups' alpha when drawn.
+// disabled looks, multiplied with `color` and the canvas groups' alpha when drawn. Its
+// material adds a colour (multiplied too) and a texture offset (scrolling images).
 // A subclass that overrides OnEnable/OnDisable must call Graphic's.
 
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Material.h"
 #include "platform/render/Rect.h"
 
 namespace platform {
@@ -33,10 +35,11 @@ class Graphic : public Component {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
+    Material material;
 
     Color stateTint() const { return stateTint_; }
     void SetStateTint(Color tint) { stateTint_ = tint; }
-    // color x state tint x alpha.
+    // color x material colour x state tint x alpha.
     Color FinalColor(float alppha) const;
 
     RectTransform* rectTransform() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/ScrolledQuad.h"
 #include "platform/screen/RectTransform.h"
 
 namespace platform {
@@ -110,6 +111,12 @@ void Image::Draw(GraphicDrawContext& ctx) {
     quad.uv = uv;
     quad.transform = ctx.toSpace * Box(r);
     quad.color = c;
+    // A scrolling material (a moving background) shifts the picture round inside the rectangle.
+    Vector2 offset = material.mainTextureOffset;
+    if (type == ImageType::Simple && s && (offset.x != 0 || offset.y != 0)) {
+        AddScrolledQuad(ctx.list, ctx.state, quad, offset, ctx.hasHole ? &ctx.hole : nullptr);
+        return;
+    }
     if (ctx.hasHole)
         ctx.list.AddQuadWithHole(ctx.state, quad, ctx.hole);
     else

@@ -8,6 +8,7 @@
 //              Radial360   0 bottom, 1 right, 2 top, 3 left; round the centre, clockwise
 //                          unless `fillClockwise` is off.
 // `overrideSprite`, when set, is drawn instead of `sprite` (an icon swapped at run time).
+// A Simple image scrolls its picture by the material's texture offset, wrapping round.
 // Sprite pixels map to canvas units at 100 pixels per unit, so a sprite of 100 pixels per
 // unit shows at its pixel size on the reference resolution.
 

@@ -2,6 +2,7 @@
 
 #include "RenderFixture.h"
 #include "platform/core/Object.h"
+#include "platform/core/Templates.h"
 
 namespace platform::testing {
 namespace {
@@ -46,6 +47,19 @@ TEST_F(ParticleSystemTest, EmitsAtItsRateUpToItsCapacity) {
     p->maxParticles = 40;
     harness_.RunFor(1);
     EXPECT_EQ(p->particleCount(), 40);
+}
+
+TEST_F(ParticleSystemTest, ACopyDoesNotCallTheOriginalsStoppedCallback) {
+    ParticleSystem* original = AddSystem();
+    original->burstCount = 1;
+    original->startLifetime = 0.1f;
+    original->duration = 0.1f;
+    ParticleSystem* copy = Instantiate(original);
+    ASSERT_NE(copy, nullptr);
+    copy->Play();
+    harness_.RunFor(1);
+    EXPECT_FALSE(copy->isPlaying());
+    EXPECT_EQ(stopped_, 0) << "the stopped callback stays with the effect it was set on";
 }
 
 TEST_F(ParticleSystemTest, PlayOnAwakeStartsOnTheFirstFrame) {
