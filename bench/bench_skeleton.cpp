@@ -1,49 +1,22 @@
 // Skeletal animation cost per frame: 50 figures of 20 bones and 20 slots, each playing a
-// looping animation, advanced one frame through the engine and their draw lists produced.
+// looping animation, advanced one frame through the engine and their draw lists produced;
+// then the same figures drawn by their renderers through the whole render pass (null backend).
 // A counting operator new reports what a steady frame allocates (it should be nothing).
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "platform/core/Harness.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonRenderer.h"
 #include "platform/system/Assets.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-// Every allocation of the program is counted. GCC cannot tell that this malloc/free pair
-// belongs together once the operators are inlined, hence the pragma.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 using namespace platform;
 
@@ -94,7 +67,7 @@ std::string FigureJson() {
 }
 
 void BM_FiftyFiguresOneFrame(benchmark::State& state) {
-    long long atStart = allocations.load();
+    long long atStart = bench::allocations.load();
     std::string json = FigureJson();
     Assets::SetReader([&](const std::string&) -> std::optional<std::string> { return json; });
     Harness h;
@@ -120,14 +93,14 @@ void BM_FiftyFiguresOneFrame(benchmark::State& state) {
     for (int i = 0; i < 120; ++i)
         frame();  // warm up: every buffer at its steady size
 
-    long long before = allocations.load();
+    long long before = bench::allocations.load();
     int frames = 0;
     for (auto _ : state) {
         frame();
         ++frames;
         benchmark::DoNotOptimize(lists.back().data());
     }
-    long long allocated = allocations.load() - before;
+    long long allocated = bench::allocations.load() - before;
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocated) / frames : 0;
     state.counters["allocs_total"] = static_cast<double>(allocated);
     // Shows the counter works: loading and warming up allocate plenty.
@@ -137,6 +110,49 @@ void BM_FiftyFiguresOneFrame(benchmark::State& state) {
     Assets::SetReader(nullptr);
 }
 BENCHMARK(BM_FiftyFiguresOneFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The same figures as a game frame draws them: each with a SkeletonRenderer, the frame run
+// whole (animation, then the render pass: every part a quad, the list sorted, handed to the
+// null backend).
+void BM_FiftyFiguresAdvancedAndDrawn(benchmark::State& state) {
+    long long atStart = bench::allocations.load();
+    std::string json = FigureJson();
+    const std::string picture =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="10" viewBox="0 0 30 10">)"
+        R"(<rect width="30" height="10" fill="#d94841"/></svg>)";
+    Assets::SetReader([&](const std::string& path) -> std::optional<std::string> {
+        return path.ends_with(".svg") ? picture : json;
+    });
+    Harness h;
+    Object* cam = h.scene().Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform().localPosition = {2.7f, 3, -10};
+    cam->AddComponent<Camera>()->orthographicSize = 8;  // every figure in view
+    for (int i = 0; i < kFigures; ++i) {
+        Object* o = h.scene().Create("figure");
+        o->transform().localPosition = {(i % 10) * 0.6f, (i / 10) * 1.5f, 0};
+        auto* figure = o->AddComponent<SkeletonAnimation>();
+        figure->skeletonName = "bench";
+        figure->SetAnimation(0, "move", true).SetTrackTime(i * 0.02f);
+        o->AddComponent<SkeletonRenderer>()->sortingOrder = i % 3;
+    }
+    for (int i = 0; i < 120; ++i)
+        h.RunFrames(1);  // warm up: every buffer at its steady size
+
+    long long before = bench::allocations.load();
+    int frames = 0;
+    for (auto _ : state) {
+        h.RunFrames(1);
+        ++frames;
+    }
+    long long allocated = bench::allocations.load() - before;
+    auto& backend = static_cast<NullBackend&>(RenderSystem::Get().backend());
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocated) / frames : 0;
+    state.counters["allocs_setup"] = static_cast<double>(before - atStart);
+    state.counters["quads_drawn"] = static_cast<double>(backend.lastItemCount);
+    Assets::SetReader(nullptr);
+}
+BENCHMARK(BM_FiftyFiguresAdvancedAndDrawn)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // Reading the demo figure's file: what a level pays once per figure kind.
 void BM_ParseDemoHero(benchmark::State& state) {

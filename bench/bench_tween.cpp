@@ -3,43 +3,12 @@
 // allocations made inside the measured frames; in the steady state it must be 0.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "../tests/support/CountingAllocator.h"
 #include "platform/core/Engine.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tweens.h"
-
-namespace {
-bool counting = false;
-long allocations = 0;
-
-void* Allocate(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 using namespace platform;
 
@@ -49,12 +18,8 @@ constexpr double kFrame = 1.0 / 60.0;
 
 // Runs frames inside the measured loop with allocation counting on.
 void MeasureFrames(benchmark::State& state, Engine& engine) {
-    allocations = 0;
-    for (auto _ : state) {
-        counting = true;
-        engine.Frame(kFrame);
-        counting = false;
-    }
+    long allocations = 0;
+    for (auto _ : state) allocations += alloc_count::During([&] { engine.Frame(kFrame); });
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }

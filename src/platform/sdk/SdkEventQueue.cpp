@@ -13,7 +13,8 @@ void SdkEventQueue::Post(std::function<void()> event, double delaySeconds) {
 
 void SdkEventQueue::Deliver() {
     if (entries_.empty()) return;
-    double now = Time::realtimeAsDouble();
+    // Fixed steps add up to a hair under a whole number of seconds.
+    double now = Time::realtimeAsDouble() + 1e-6;
     uint64_t postedBefore = nextOrder_;
     // Small queues (a handful of answers): take the earliest due one each time.
     for (;;) {

@@ -62,17 +62,36 @@ void SkeletonAnimation::OnDisable() {
 void SkeletonAnimation::Advance(float delta) {
     EnsureLoaded();
     state_->Update(delta);
+    if (!externalPose_) {
+        state_->Apply(*skeleton_);
+        skeleton_->UpdateWorldTransform();
+    }
+    if (ghost.enabled() || ghost.ghostCount() > 0) ghost.Step(*skeleton_, FigureToWorld(), delta);
+}
+
+Affine SkeletonAnimation::FigureToWorld() const {
+    return transform().LocalToWorld() * placement_;
+}
+
+void SkeletonAnimation::SetExternalPose(bool on) {
+    if (on == externalPose_) return;
+    externalPose_ = on;
+    if (on) return;
+    EnsureLoaded();
     state_->Apply(*skeleton_);
     skeleton_->UpdateWorldTransform();
-    if (ghost.enabled() || ghost.ghostCount() > 0)
-        ghost.Step(*skeleton_, transform().LocalToWorld(), delta);
 }
 
 void SkeletonAnimation::BuildDrawList(std::vector<SkeletonDrawItem>& out) {
+    BuildDrawList(FigureToWorld(), out);
+}
+
+void SkeletonAnimation::BuildDrawList(const Affine& figureToSpace,
+                                      std::vector<SkeletonDrawItem>& out) {
     out.clear();
     EnsureLoaded();
     ghost.AppendDrawList(out);
-    skeleton_->AppendDrawList(transform().LocalToWorld(), Color::White(), false, out);
+    skeleton_->AppendDrawList(figureToSpace, Color::White(), false, out);
 }
 
 }  // namespace platform

@@ -8,7 +8,8 @@
 // at once (their completion still arrives), so nothing waits on it forever.
 //
 // BuildDrawList() gives what a renderer draws for the current pose: the ghost trail first,
-// then the figure's parts back to front.
+// then the figure's parts back to front. SkeletonRenderer draws it in the world and
+// SkeletonGraphic on a canvas; SkeletonRagdoll throws the figure as physical bodies.
 
 #include <memory>
 #include <string>
@@ -59,6 +60,23 @@ public:
 
     // Clears `out` and fills it with the parts to draw now, in world space.
     void BuildDrawList(std::vector<SkeletonDrawItem>& out);
+    // The same with the figure placed by `figureToSpace` (the ghost poses stay where they were
+    // recorded), for a drawer whose space differs a little from the object's world transform.
+    void BuildDrawList(const Affine& figureToSpace, std::vector<SkeletonDrawItem>& out);
+
+    // Where the figure sits in its object's local space; identity by default (the figure's
+    // origin at the object's, one figure unit per object unit). A screen graphic sets it to
+    // size the figure to its rectangle.
+    const Affine& placement() const { return placement_; }
+    void SetPlacement(const Affine& placement) { placement_ = placement; }
+    // Figure space -> world: the object's transform after the placement.
+    Affine FigureToWorld() const;
+
+    // While on, Advance still plays the tracks (time, events, completions) but leaves the bones
+    // alone: something else (a ragdoll) sets their world transforms. Turned off, the figure
+    // takes its animated pose again at once.
+    bool externalPose() const { return externalPose_; }
+    void SetExternalPose(bool on);
 
     void Awake() override;
     void OnEnable() override;
@@ -74,6 +92,8 @@ private:
     std::string loadedName_;
     bool loaded_ = false;
     int animatorSlot_ = -1;  // place in the animator's list while enabled
+    Affine placement_;
+    bool externalPose_ = false;
 };
 
 }  // namespace platform

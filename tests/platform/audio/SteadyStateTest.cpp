@@ -2,33 +2,15 @@
 // playing and muting. Counts the heap allocations of this thread around the frames.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "AudioTestKit.h"
 #include "platform/audio/AudioSource.h"
 
 using namespace platform;
 
-// The counting operator new below pairs with free(); GCC cannot see they match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#include "support/CountingAllocator.h"
 
-namespace {
-thread_local bool counting = false;
-thread_local long allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+using alloc_count::allocations;
+using alloc_count::counting;
 
 namespace {
 

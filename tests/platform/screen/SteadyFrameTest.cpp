@@ -1,9 +1,5 @@
 // A steady screen allocates nothing per frame: layout, drawing, a held drag over a list that
 // reuses its cell views, and labels that do not change.
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "ScreenFixture.h"
 #include "platform/core/Templates.h"
 #include "platform/render/RenderSystem.h"
@@ -13,27 +9,10 @@
 #include "platform/screen/Text.h"
 #include "platform/screen/VerticalLayoutGroup.h"
 
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
+#include "support/CountingAllocator.h"
 
-// Counts the allocations of this test program while `counting` is on.
-void* operator new(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// GCC takes malloc/free inside a replaced operator new/delete for a mismatch; they match.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
+using alloc_count::allocations;
+using alloc_count::counting;
 
 namespace platform::testing {
 namespace {
@@ -100,7 +79,8 @@ TEST_F(SteadyFrameTest, SteadyScreenAllocatesNothingPerFrame) {
     counting = true;
     h_.RunFrames(60);  // 40 frames of dragging, then 20 of a resting screen
     counting = false;
-    long used = allocations.exchange(0);
+    long used = allocations;
+    allocations = 0;
     EXPECT_EQ(used, 0);
     EXPECT_GT(list->scrollPosition(), 100);
     EXPECT_EQ(RenderSystem::Get().lastFrame().empty(), false);
