@@ -19,7 +19,8 @@ constexpr double kFrame = 1.0 / 60.0;
 // Runs frames inside the measured loop with allocation counting on.
 void MeasureFrames(benchmark::State& state, Engine& engine) {
     long allocations = 0;
-    for (auto _ : state) allocations += alloc_count::During([&] { engine.Frame(kFrame); });
+    for (auto _ : state)
+        allocations += alloc_count::During([&] { engine.Frame(kFrame); });
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
