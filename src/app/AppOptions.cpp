@@ -25,7 +25,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 const char* UsageText() {
     return "usage: towerkin [--headless] [--frames N] [--seconds S] [--screenshot FILE [--at S]]\n"
            "                [--data-dir DIR] [--assets DIR] [--config FILE] [--seed N]\n"
-           "                [--window WxH] [--level N] [--autoplay]\n";
+           "                [--window WxH] [--level N] [--autoplay] [--demo]\n";
 }
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string* error) {
@@ -48,6 +48,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
             o.headless = true;
         } else if (flag == "--autoplay") {
             o.autoplay = true;
+        } else if (flag == "--demo") {
+            o.demo = true;
         } else if (flag == "--frames") {
             if (!value(v) || !ParseNumber(v, o.frames) || o.frames <= 0)
                 return fail("--frames needs a whole number above 0");
@@ -88,6 +90,7 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
         }
     }
     if (o.shotAt && o.screenshot.empty()) return fail("--at goes with --screenshot");
+    if (o.demo && o.level) return fail("--level cannot be used with --demo");
     return o;
 }
 

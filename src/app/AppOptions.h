@@ -19,6 +19,7 @@ struct AppOptions {
     int windowWidth = 540, windowHeight = 960;
     std::optional<int> level;
     bool autoplay = false;
+    bool demo = false;  // scene 0 is the platform demo instead of the game
     bool help = false;
 };
 

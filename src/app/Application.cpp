@@ -11,11 +11,13 @@
 #include "platform/core/Engine.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlWindow.h"
+#include "platform/sdk/Settings.h"
 #include "platform/system/Assets.h"
 #include "platform/system/DataDirectory.h"
 #include "platform/system/Log.h"
 #include "platform/time/Random.h"
 #include "scenes/Scenes.h"
+#include "services/startup/TargetFrameRate.h"
 
 namespace app {
 
@@ -24,19 +26,15 @@ using platform::Log;
 namespace {
 constexpr double kFixedStep = 1.0 / 60.0;
 constexpr double kDefaultHeadlessSeconds = 10;
-// A window without vsync is held to this many frames a second so an idle screen stays cool.
-constexpr double kFrameCap = 60;
 }  // namespace
 
 int Application::Run() {
     const AppOptions& o = options_;
     if (!o.dataDir.empty()) platform::DataDirectory::SetOverride(o.dataDir);
     if (!o.assetsDir.empty()) platform::Assets::SetRoot(o.assetsDir);
-    if (!o.configFile.empty())
-        Log::Info(fmt::format("[App] Settings file {} noted for later", o.configFile));
-    if (o.level || o.autoplay)
-        Log::Info(
-            "[App] --level and --autoplay are accepted; levels are not part of this build yet");
+    if (!o.configFile.empty()) platform::Settings::SetConfigFile(o.configFile);
+    if (o.autoplay)
+        Log::Info("[App] --autoplay is accepted; the level solver is not part of this build yet");
 
     uint32_t seed = o.seed.value_or(
         static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -44,7 +42,10 @@ int Application::Run() {
 
     platform::Engine engine;
     platform::Random::InitState(seed);
-    RegisterScenes(engine);
+    if (o.demo)
+        RegisterDemoScenes(engine);
+    else
+        RegisterGameScenes(engine, GameStart{o.level});
 
     std::unique_ptr<platform::SdlWindow> window;
     if (!o.headless) {
@@ -102,9 +103,11 @@ int Application::Run() {
         if (!shotTaken && o.shotAt && elapsed + 1e-9 >= *o.shotAt) takeShot();
         if (o.frames > 0 && frames >= o.frames) break;
         if (limitSeconds > 0 && elapsed + 1e-9 >= limitSeconds) break;
-        if (!headless && (!window->vsync() || window->minimised())) {
+        if (!headless) {
+            // Held to the frame rate the game asked for (with vsync a frame at the display's
+            // rate has no time left over, so only a lower request waits here).
             double spent = (SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
-            double rest = 1.0 / kFrameCap - spent;
+            double rest = 1.0 / TargetFrameRate::Effective() - spent;
             if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
         }
     }

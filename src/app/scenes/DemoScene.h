@@ -1,5 +1,5 @@
 #pragma once
-// The platform demo shown as scene 0 until the game's scenes exist: a sky, towers of stretched
+// The platform demo (`towerkin --demo`): a sky, towers of stretched
 // blocks, the hero and an enemy with their power numbers, a bobbing coin with sparkles and a
 // dust burst. Other parts of the platform add their own corner of the demo from a file of
 // their own with a static DemoPart:

@@ -1,11 +1,34 @@
 #include "Scenes.h"
 
+#include <string>
+
 #include "DemoScene.h"
+#include "GameScenes.h"
+#include "ManagerTemplates.h"
+#include "level/GamePlayManager.h"
 #include "platform/core/Engine.h"
+#include "services/startup/GameScene.h"
 
 namespace app {
 
-void RegisterScenes(platform::Engine& engine) {
+void RegisterGameScenes(platform::Engine& engine, const GameStart& start) {
+    RegisterManagerTemplates();
+    int next = GameScene::ByIndex::Home;
+    if (start.level) {
+        GamePlayManager::levelPending = *start.level;
+        next = GameScene::ByIndex::Game;
+    }
+    engine.RegisterScene(GameScene::ByIndex::Logo, std::string(GameScene::ByName::Logo),
+                         [next](platform::Scene& scene) { BuildLogoScene(scene, next); });
+    engine.RegisterScene(GameScene::ByIndex::Home, std::string(GameScene::ByName::Home),
+                         BuildHomeScene);
+    engine.RegisterScene(GameScene::ByIndex::Game, std::string(GameScene::ByName::Game),
+                         BuildLevelScene);
+    engine.RegisterScene(GameScene::ByIndex::Castle, std::string(GameScene::ByName::Castle),
+                         BuildCastleScene);
+}
+
+void RegisterDemoScenes(platform::Engine& engine) {
     engine.RegisterScene(0, "Demo", [](platform::Scene& scene) { BuildDemoScene(scene); });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The scene builders by index (0 start-up, 1 home, 2 level, 3 castle), registered with the
-// engine at start-up. Until the game's own scenes exist, scene 0 is the platform demo.
+// The scenes of a session, registered with the engine before it starts: the game's four
+// (0 start-up, 1 home, 2 level, 3 castle), or the platform demo as scene 0.
+
+#include <optional>
 
 namespace platform {
 class Engine;
@@ -8,6 +10,13 @@ class Engine;
 
 namespace app {
 
-void RegisterScenes(platform::Engine& engine);
+struct GameStart {
+    // Straight into this level after the launch, instead of the home screen.
+    std::optional<int> level;
+};
+
+// Also registers the builders of the manager templates the start-up scene creates.
+void RegisterGameScenes(platform::Engine& engine, const GameStart& start = {});
+void RegisterDemoScenes(platform::Engine& engine);
 
 }  // namespace app

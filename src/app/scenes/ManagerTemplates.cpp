@@ -1,0 +1,59 @@
+#include "ManagerTemplates.h"
+
+#include "SceneWidgets.h"
+#include "data/DataManager.h"
+#include "platform/core/Object.h"
+#include "platform/core/Templates.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/screen/Canvas.h"
+#include "platform/screen/Image.h"
+#include "services/ads/GameAds.h"
+#include "services/analytics/GameFirebase.h"
+#include "services/startup/SceneLoader.h"
+
+namespace app {
+
+using namespace platform;
+
+namespace {
+
+template <class T>
+Object* BuildSimple(const char* name) {
+    Object* o = Templates::Create(name);
+    o->AddComponent<T>();
+    return o;
+}
+
+// The loader with its canvas above every scene: the cover (the start-up splash, so the first
+// scene change is seamless) and the fade image over it.
+Object* BuildSceneLoader() {
+    Object* o = Templates::Create("SceneLoader");
+    o->AddComponent<SceneLoader>();
+    Object* canvas = AddCanvasChild(o, "Canvas", 1000);
+    canvas->GetComponent<Canvas>()->sortingLayerID = SortingLayers::kTop;
+    Image* cover = AddFullPanel(canvas, "Background", Color::FromHex(colors::kSky));
+    AddSplash(cover->gameObject());
+    // Transparent until a change starts; it takes presses while it shows.
+    AddFullPanel(canvas, "Fade", Color::Clear());
+    return o;
+}
+
+}  // namespace
+
+const std::vector<std::string>& ManagerTemplateNames() {
+    // Analytics first, so it is ready for the others' first events.
+    static const std::vector<std::string> names = {"GameFirebase", "DataManager", "GameAds",
+                                                   "SceneLoader"};
+    return names;
+}
+
+void RegisterManagerTemplates() {
+    Templates::RegisterBuilder("GameFirebase",
+                               [] { return BuildSimple<GameFirebase>("GameFirebase"); });
+    Templates::RegisterBuilder("DataManager",
+                               [] { return BuildSimple<DataManager>("DataManager"); });
+    Templates::RegisterBuilder("GameAds", [] { return BuildSimple<GameAds>("GameAds"); });
+    Templates::RegisterBuilder("SceneLoader", BuildSceneLoader);
+}
+
+}  // namespace app

@@ -1,0 +1,3 @@
+#include "level/GamePlayManager.h"
+
+int GamePlayManager::levelPending = 0;

@@ -1,0 +1,15 @@
+#include "services/startup/VeskoGameManager.h"
+
+#include "platform/core/Engine.h"
+
+namespace Vesko::Engine {
+
+void GameManager::Initialize() {
+    if (!Initialized) Initialized = true;
+}
+
+void GameManager::Quit() {
+    if (platform::Engine::HasCurrent()) platform::Engine::Current().RequestQuit();
+}
+
+}  // namespace Vesko::Engine

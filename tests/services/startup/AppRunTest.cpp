@@ -1,0 +1,109 @@
+// The game program end to end: headless runs start up, make the managers, write the save and
+// preference files, reach the home screen (or a level) and exit cleanly. Runs the towerkin
+// program built beside this test.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/system/AtomicFile.h"
+#include "platform/system/Json.h"
+#include "platform/system/TemporaryDataDirectory.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+fs::path ProgramPath() {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : self.parent_path() / "towerkin";
+}
+
+RunResult RunGame(const std::vector<std::string>& args, const fs::path& outputFile) {
+    std::string program = ProgramPath().string();
+    std::vector<char*> argv{program.data()};
+    std::vector<std::string> copies = args;
+    for (std::string& a : copies)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    RunResult result;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        if (waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+            result.exitCode = WEXITSTATUS(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    result.output = platform::AtomicFile::Read(outputFile.string()).value_or("");
+    return result;
+}
+
+class AppRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(ProgramPath())) GTEST_SKIP() << "the towerkin program is not built";
+    }
+    RunResult Run(std::vector<std::string> args) {
+        args.insert(args.end(), {"--headless", "--seconds", "3", "--data-dir", dir.Path()});
+        return RunGame(args, fs::path(dir.Path()) / "run.log");
+    }
+    platform::JsonValue Prefs() const {
+        auto text = platform::AtomicFile::Read(dir.Path() + "/prefs.json");
+        return platform::Json::Parse(text.value_or(""), "prefs.json").value_or(nullptr);
+    }
+
+    platform::TemporaryDataDirectory dir;
+};
+
+TEST_F(AppRunTest, TwoHeadlessRunsOnOneDayCountOnePlayDay) {
+    RunResult first = Run({});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    auto save = platform::AtomicFile::Read(dir.Path() + "/SaveData/GameData.dat");
+    ASSERT_TRUE(save.has_value());
+    auto record = platform::Json::Parse(*save, "GameData.dat");
+    ASSERT_TRUE(record.has_value());
+    EXPECT_TRUE(record->contains("Level"));
+    platform::JsonValue prefs = Prefs();
+    ASSERT_TRUE(prefs.is_object());
+    EXPECT_EQ(prefs["days_playing"], 1);
+    std::string firstDay = prefs["lastday"];
+    EXPECT_TRUE(first.output.find("position: Home") != std::string::npos) << first.output;
+    EXPECT_TRUE(first.output.find("[LoadSceneAsyn] finish load scene") != std::string::npos);
+
+    RunResult second = Run({});
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    prefs = Prefs();
+    // Two runs a few milliseconds apart fall on one day, unless midnight fell between them.
+    int expected = prefs["lastday"] == firstDay ? 1 : 2;
+    EXPECT_EQ(prefs["days_playing"], expected);
+}
+
+TEST_F(AppRunTest, StartedWithALevelTheLaunchLeadsToTheLevelScene) {
+    RunResult run = Run({"--level", "3"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.output.find("[GameManager] invoke load scene") != std::string::npos);
+    EXPECT_TRUE(run.output.find("position: Game") != std::string::npos) << run.output;
+    EXPECT_TRUE(run.output.find("position: Home") == std::string::npos);
+    EXPECT_TRUE(run.output.find("[LoadSceneAsyn] finish load scene") != std::string::npos);
+}
+
+}  // namespace
