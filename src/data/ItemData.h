@@ -13,7 +13,7 @@ public:
     virtual ~ItemData() = default;
 
     ::ItemID itemID = ::ItemID::NONE;
-    std::string icon;  // sprite asset path, "Items/Icons/Coin"
+    std::string icon;  // sprite asset path, "sprites/icons/items/COIN"
     std::string description;
 
     ::ItemID ItemID() const { return itemID; }
