@@ -53,19 +53,30 @@ TEST_F(LevelCatalogueTest, WithoutLevelZeroThereIsNoLevelAndTheLogSaysSo) {
 }
 
 TEST_F(LevelCatalogueTest, ALevelFileReadsWithItsTowersTopFloorFirst) {
-    DataManager* data = CreateDataManager();
-    std::optional<LevelData> level = data->GetLevelDataByLevel(2);  // the authored level 2
-    ASSERT_TRUE(level);
-    EXPECT_EQ(level->StyleLevel(), StyleLevel::NORMAL);
-    EXPECT_EQ(level->FloorHero().lstCharData, (std::vector<CharData>{{CharID::HERO, 8}}));
-    ASSERT_EQ(level->LstTowerData().size(), 2u);
-    const TowerData& second = level->LstTowerData()[1];
+    // The format as a file holds it: towers left to right, floors top first, pieces in slot
+    // order (the last one faces the hero first).
+    const char* text = R"({"styleLevel":0,
+        "floorHero":{"lstCharData":[{"charID":1,"power":8}]},
+        "lstTowerData":[
+            {"lstFloorData":[{"lstCharData":[{"charID":41,"power":3}]}]},
+            {"lstFloorData":[{"lstCharData":[{"charID":43,"power":20},{"charID":14,"power":-3}]},
+                             {"lstCharData":[{"charID":42,"power":15}]}]}],
+        "bossBonus":{"charID":55,"power":60}})";
+    LevelData level;
+    ASSERT_TRUE(platform::Json::Read(text, level, "test"));
+    EXPECT_EQ(level.StyleLevel(), StyleLevel::NORMAL);
+    EXPECT_EQ(level.FloorHero().lstCharData, (std::vector<CharData>{{CharID::HERO, 8}}));
+    ASSERT_EQ(level.LstTowerData().size(), 2u);
+    const TowerData& second = level.LstTowerData()[1];
     ASSERT_EQ(second.lstFloorData.size(), 2u);
     EXPECT_EQ(second.lstFloorData[0].lstCharData,
               (std::vector<CharData>{{CharID::E_Kiem, 20}, {CharID::MinusPower, -3}}));
     EXPECT_EQ(second.lstFloorData[1].lstCharData.back(), CharData(CharID::E_Riu, 15));
-    EXPECT_TRUE(level->HasBoss());
-    EXPECT_EQ(*level->BossBonus(), CharData(CharID::E_DauTrau, 60));
+    EXPECT_TRUE(level.HasBoss());
+    EXPECT_EQ(*level.BossBonus(), CharData(CharID::E_DauTrau, 60));
+
+    DataManager* data = CreateDataManager();
+    EXPECT_TRUE(data->GetLevelDataByLevel(2)) << "the authored level 2 reads";
 
     struct Case {
         const char* text;
