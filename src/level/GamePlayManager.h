@@ -1,8 +1,24 @@
 #pragma once
-// The level controller of the level scene. For now it holds what the rest of the game hands
-// it before the level scene loads: the level to play.
+// GamePlayManager: the level controller of the level scene. It builds one level run at a
+// time from `levelPending` (the hero's tower, the enemy towers left to right, the boss), waits
+// while the hero's turn resolution reports floors as cleared, moves play on from tower to
+// tower, and ends the run as won or lost. Replay, NextLevel and SkipLevel rebuild the level in
+// the same scene.
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/LevelData.h"
+#include "foundation/events/EventKey.h"
 #include "foundation/singleton/Singleton.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/routine/Routine.h"
+
+class TowerCS;
+class HeroMain;
+class EnemyNormal;
 
 class GamePlayManager
     : public platform::Cloneable<GamePlayManager,
@@ -10,6 +26,74 @@ class GamePlayManager
 public:
     // The bonus level's number (it pays out chests and never advances the saved level).
     static constexpr int LevelBonus = 1001;
+    static constexpr float TOWER_TRANS_Y = -7;
+    static constexpr float WITH_SCENE = 5.5f;
+    static constexpr float WITH_SCENE_BOSS = 5;
     // The level the level scene plays when it loads; set by whoever loads it.
     static int levelPending;
+
+    // ---- scene-set ----
+    platform::Ref<TowerCS> towerPref;
+    std::vector<std::string> musicPlay{"music/level_1", "music/level_2", "music/level_3"};
+    float bossScale = 5;
+
+    GamePlayManager() = default;
+    // A copy keeps the scene-set fields only; a level run is its own.
+    GamePlayManager(const GamePlayManager& other);
+
+    void PlayGame();
+    void RenderMap();
+    void SetUpTowerHero();
+    void SetUpLstTowerEnemy();
+    void SetUpBossBonus();
+    void SetUpCastle();
+    void SetUpViewLevel(std::function<void()> callback);
+    void GetQuestLevelData(const ::LevelData& levelData);
+    void CheckTutorial(int level);
+    void AffterClearFloor();
+    void AffterClearTower();
+    void SetUpWin();
+    void SetUpLoser();
+    void Replay();
+    void NextLevel();
+    void SkipLevel();
+
+    TowerCS* TowerHero() const { return towerHero.Get(); }
+    HeroMain* Hero() const { return hero.Get(); }
+    // Assigning a new hero destroys the previous hero object first.
+    void SetHero(HeroMain* newHero);
+    const std::vector<platform::Ref<TowerCS>>& LstTowerEnemy() const { return lstTower; }
+    EnemyNormal* BossBonus() const { return bossBonus.Get(); }
+    const ::LevelData& LevelData() const { return levelData; }
+    int LevelLoaded() const { return levelLoaded; }
+    ::CharID IdCharWin() const { return IdCharWinKind; }
+    int Skin() const { return skin; }
+    // Where the last camera review went ((0, 0, 0) when none was needed).
+    platform::Vector3 LastReviewTarget() const { return lastReviewTarget; }
+    float TimePlayerAction() const { return timePlayerAction; }
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void OnCameraSizeChanged(const Tarvo::Base::Events::EventKey::CameraSizeChanged& e);
+    platform::Routine WaitEnemyDie();
+    TowerCS* CreateTower(const std::string& name, platform::Vector3 position);
+    // The review: the camera goes out to `target` and back; the level camera does the move
+    // later, until then the review ends at once.
+    void ReviewTo(platform::Vector3 target, std::function<void()> callback);
+    void LogPointer() const;
+
+    platform::Ref<TowerCS> towerHero;
+    platform::Ref<HeroMain> hero;
+    std::vector<platform::Ref<TowerCS>> lstTower;
+    platform::Ref<EnemyNormal> bossBonus;
+    int skin = 0;
+    int levelLoaded = 0;
+    ::LevelData levelData;
+    ::CharID IdCharWinKind = ::CharID::E_NORMAL;
+    float timeStartLevel = 0;
+    float timePlayerAction = 0;
+    platform::Vector3 lastReviewTarget;
 };

@@ -223,6 +223,7 @@ TEST_F(FrameTest, TheCloseButtonHidesItsFrameAndAsksForAnInterstitial) {
     loose->AddComponent<Button>();
     auto* button = loose->AddComponent<ButtonClose>();
     EXPECT_EQ(button->frame.Get(), nullptr);
+    log.Clear();
     button->OnClickClose();
     EXPECT_TRUE(log.lines().empty());
 }

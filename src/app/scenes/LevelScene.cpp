@@ -5,6 +5,7 @@
 #include "GameScenes.h"
 #include "SceneWidgets.h"
 #include "level/GamePlayManager.h"
+#include "level/LevelSceneBuilder.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 
@@ -12,15 +13,16 @@ namespace app {
 
 using namespace platform;
 
+// The level: the board from the level work, with the level's number and a way home on a
+// canvas above it until the level's own HUD exists.
 void BuildLevelScene(Scene& scene) {
-    AddCamera(scene, Color::FromHex(colors::kSky));
-    scene.Create("GamePlayManager")->AddComponent<GamePlayManager>();
+    ::BuildLevelScene(scene);
 
     Object* canvas = AddCanvas(scene, "Game Canvas", 0);
     int level = GamePlayManager::levelPending;
     std::string title = level == GamePlayManager::LevelBonus ? std::string("Bonus level")
                                                              : fmt::format("Level {}", level + 1);
-    AddLabel(canvas, "Level", title, 120, 560);
+    AddLabel(canvas, "Level", title, 90, 820);
     AddHomeButton(canvas);
 }
 

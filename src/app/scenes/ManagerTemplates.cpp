@@ -7,9 +7,13 @@
 #include "platform/render/SortingLayers.h"
 #include "platform/screen/Canvas.h"
 #include "platform/screen/Image.h"
+#include "services/ads/AppOpenAdManager.h"
 #include "services/ads/GameAds.h"
+#include "services/analytics/GameAppsflyer.h"
 #include "services/analytics/GameFirebase.h"
+#include "services/country/NetworkLocation.h"
 #include "services/startup/SceneLoader.h"
+#include "services/tracking/NetworkTarvo.h"
 
 namespace app {
 
@@ -41,9 +45,11 @@ Object* BuildSceneLoader() {
 }  // namespace
 
 const std::vector<std::string>& ManagerTemplateNames() {
-    // Analytics first, so it is ready for the others' first events.
-    static const std::vector<std::string> names = {"GameFirebase", "DataManager", "GameAds",
-                                                   "SceneLoader"};
+    // Country detection first, so its lookup starts earliest; then analytics, so it is ready
+    // for the others' first events.
+    static const std::vector<std::string> names = {
+        "NetworkLocation", "GameFirebase",     "GameAppsflyer", "DataManager",
+        "GameAds",         "AppOpenAdManager", "NetworkTarvo",  "SceneLoader"};
     return names;
 }
 
@@ -53,6 +59,14 @@ void RegisterManagerTemplates() {
     Templates::RegisterBuilder("DataManager",
                                [] { return BuildSimple<DataManager>("DataManager"); });
     Templates::RegisterBuilder("GameAds", [] { return BuildSimple<GameAds>("GameAds"); });
+    Templates::RegisterBuilder("AppOpenAdManager",
+                               [] { return BuildSimple<AppOpenAdManager>("AppOpenAdManager"); });
+    Templates::RegisterBuilder("NetworkLocation",
+                               [] { return BuildSimple<NetworkLocation>("NetworkLocation"); });
+    Templates::RegisterBuilder("GameAppsflyer",
+                               [] { return BuildSimple<GameAppsflyer>("GameAppsflyer"); });
+    Templates::RegisterBuilder("NetworkTarvo",
+                               [] { return BuildSimple<NetworkTarvo>("NetworkTarvo"); });
     Templates::RegisterBuilder("SceneLoader", BuildSceneLoader);
 }
 

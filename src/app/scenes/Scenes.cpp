@@ -6,12 +6,15 @@
 #include "GameScenes.h"
 #include "ManagerTemplates.h"
 #include "level/GamePlayManager.h"
+#include "level/PieceClasses.h"
 #include "platform/core/Engine.h"
 #include "services/startup/GameScene.h"
 
 namespace app {
 
 void RegisterGameScenes(platform::Engine& engine, const GameStart& start) {
+    // The piece classes must be known before the data manager reads the piece templates.
+    RegisterPieceClasses();
     RegisterManagerTemplates();
     int next = GameScene::ByIndex::Home;
     if (start.level) {

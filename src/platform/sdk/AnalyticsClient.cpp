@@ -8,4 +8,8 @@ AnalyticsClient& AnalyticsClient::Current() {
     return Engine::Current().GetService<AnalyticsSlot>().Get();
 }
 
+const char* ToString(AnalyticsClient::DependencyStatus status) {
+    return status == AnalyticsClient::DependencyStatus::Available ? "Available" : "Unavailable";
+}
+
 }  // namespace platform

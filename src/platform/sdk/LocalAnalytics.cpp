@@ -1,23 +1,26 @@
 #include "platform/sdk/LocalAnalytics.h"
 
-#include <cstdio>
-
-#include <fmt/format.h>
-
+#include "platform/sdk/HttpService.h"
+#include "platform/sdk/Settings.h"
 #include "platform/system/DataDirectory.h"
-#include "platform/system/Json.h"
-#include "platform/system/Log.h"
-#include "platform/time/Clock.h"
+#include "platform/time/Time.h"
 
 namespace platform {
 
 namespace {
-JsonValue Stamped() {
-    JsonValue line = JsonValue::object();
-    line["time"] = Clock::Now().ToIsoString();
-    return line;
+JsonValue ValueOf(const AnalyticsClient::Parameter& p) {
+    if (const double* number = std::get_if<double>(&p.value)) return JsonValue(*number);
+    return JsonValue(std::get<std::string>(p.value));
 }
 }  // namespace
+
+LocalAnalytics::LocalAnalytics(DependencyStatus status)
+    : status_(status),
+      file_(std::string(FILE_NAME)),
+      collector_(Settings::Get("analytics.collectorUrl")),
+      remoteUrl_(Settings::Get("remoteConfig.url")),
+      timeoutSeconds_(Settings::GetNumber("remoteConfig.timeoutSeconds", DEFAULT_TIMEOUT_SECONDS)) {
+}
 
 void LocalAnalytics::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
     if (!done) return;
@@ -25,32 +28,69 @@ void LocalAnalytics::CheckAndFixDependencies(std::function<void(DependencyStatus
 }
 
 void LocalAnalytics::LogEvent(std::string_view name, const std::vector<Parameter>& parameters) {
-    JsonValue line = Stamped();
+    JsonValue line = JsonValue::object();
     line["event"] = std::string(name);
     JsonValue values = JsonValue::object();
     for (const Parameter& p : parameters)
-        values[p.first] = p.second;
+        values[p.name] = ValueOf(p);
     line["parameters"] = std::move(values);
-    Append(Json::Write(line));
+    Write(line);
 }
 
 void LocalAnalytics::SetUserProperty(std::string_view name, std::string_view value) {
-    JsonValue line = Stamped();
+    JsonValue line = JsonValue::object();
     line["property"] = std::string(name);
     line["value"] = std::string(value);
-    Append(Json::Write(line));
+    Write(line);
 }
 
-void LocalAnalytics::Append(const std::string& line) {
-    std::string path = FilePath();
-    std::FILE* file = std::fopen(path.c_str(), "a");
-    bool written = file && std::fwrite(line.data(), 1, line.size(), file) == line.size() &&
-                   std::fputc('\n', file) != EOF;
-    if (file && std::fclose(file) != 0) written = false;
-    if (!written && !failureReported_) {
-        failureReported_ = true;
-        Log::Warning(fmt::format("[LocalAnalytics] cannot append to {}", path));
+void LocalAnalytics::Write(const JsonValue& line) {
+    file_.Append(line);
+    collector_.Add(line);
+}
+
+void LocalAnalytics::SetDefaults(const Defaults& defaults, Completion done) {
+    remote_.SetDefaults(RemoteConfigStore::Values(defaults.begin(), defaults.end()));
+    Answer(std::move(done), true);
+}
+
+void LocalAnalytics::Fetch(double cacheAgeSeconds, Completion done) {
+    if (!remote_.FetchDue(cacheAgeSeconds, Time::realtimeAsDouble())) {
+        Answer(std::move(done), true);
+        return;
     }
+    if (remoteUrl_.empty()) {  // offline: nowhere to fetch from
+        Answer(std::move(done), false);
+        return;
+    }
+    HttpRequest request;
+    request.url = remoteUrl_;
+    request.connectTimeoutSeconds = timeoutSeconds_;
+    request.timeoutSeconds = timeoutSeconds_;
+    std::weak_ptr<int> alive = alive_;
+    HttpService::Client().Send(
+        std::move(request), [this, alive, done = std::move(done)](const HttpResponse& response) {
+            if (alive.expired()) return;
+            std::optional<RemoteConfigStore::Values> values;
+            if (response.ok()) values = RemoteConfigStore::ParseObject(response.body);
+            if (values) remote_.SetFetched(std::move(*values), Time::realtimeAsDouble());
+            if (done) done(values.has_value());
+        });
+}
+
+void LocalAnalytics::Activate(Completion done) {
+    remote_.Activate();
+    Answer(std::move(done), true);
+}
+
+void LocalAnalytics::Answer(Completion done, bool completed) {
+    if (!done) return;
+    answers_.Post([done = std::move(done), completed] { done(completed); });
+}
+
+void LocalAnalytics::Poll() {
+    answers_.Deliver();
+    collector_.Poll();
 }
 
 std::string LocalAnalytics::FilePath() {

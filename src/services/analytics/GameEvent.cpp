@@ -16,6 +16,14 @@ GameEvent& GameEvent::AddText(std::string_view parameterName, std::string value)
     return *this;
 }
 
+std::vector<platform::AnalyticsClient::Parameter> GameEvent::BuildFirebase() const {
+    std::vector<platform::AnalyticsClient::Parameter> parameters;
+    parameters.reserve(eventParamaters.size());
+    for (const Parameter& p : eventParamaters)
+        parameters.emplace_back(p.first, p.second);
+    return parameters;
+}
+
 std::string GameEvent::ToString() const {
     std::string text = name;
     for (const Parameter& p : eventParamaters) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdk/AnalyticsClient.h"
 #include "services/analytics/AnalyticsValue.h"
 
 class GameEvent {
@@ -25,8 +26,8 @@ public:
 
     const std::string& Name() const { return name; }
     const std::vector<Parameter>& EventParamaters() const { return eventParamaters; }
-    // The (name, value) pairs handed to the analytics client, in order.
-    const std::vector<Parameter>& BuildFirebase() const { return eventParamaters; }
+    // The (name, text value) parameters handed to the analytics client, in order.
+    std::vector<platform::AnalyticsClient::Parameter> BuildFirebase() const;
     // The name, then a line "<parameter>: <value>" for each parameter.
     std::string ToString() const;
 

@@ -61,7 +61,10 @@ TEST_F(AnalyticsTest, AnEventKeepsItsParametersInTheOrderFirstAdded) {
                                                         {"placement", ""}, {"ratio", "0.25"},
                                                         {"first", "True"}, {"where", "home"}};
     EXPECT_EQ(e.EventParamaters(), expected);
-    EXPECT_EQ(e.BuildFirebase(), expected);
+    std::vector<platform::AnalyticsClient::Parameter> sent;
+    for (const auto& [name, value] : expected)
+        sent.emplace_back(name, value);
+    EXPECT_EQ(e.BuildFirebase(), sent);
     EXPECT_EQ(e.ToString(),
               "level_win\nlevel: 6\ntime: 42\nplacement: \nratio: 0.25\nfirst: True\nwhere: home");
     EXPECT_EQ(GameEvent::Create("user_interact").ToString(), "user_interact");
@@ -115,5 +118,5 @@ TEST_F(AnalyticsTest, AnUnwritableFileIsReportedOnceAndPlayGoesOn) {
     std::filesystem::create_directories(LocalAnalytics::FilePath());  // a folder in its place
     GameFirebase::LogEvent(LevelStart(1));
     GameFirebase::SetProperty("level_reach", 4);
-    EXPECT_EQ(log.Count("[LocalAnalytics] cannot append to"), 1);
+    EXPECT_EQ(log.Count("Cannot append to"), 1);
 }

@@ -1,0 +1,59 @@
+#include "level/EnemyAttack.h"
+
+#include "level/CharBase.h"
+#include "level/EnemyNormal.h"
+#include "level/HeroMain.h"
+#include "meta/settings/SoundManager.h"
+#include "platform/time/Random.h"
+
+void EnemyAttack::Attack(HeroMain* hero, std::function<void()> callBack) {
+    heroTarget = hero;
+    auto* enemy = GetComponent<EnemyNormal>();
+    if (!enemy) {
+        if (callBack) callBack();
+        return;
+    }
+    platform::Ref<EnemyAttack> self(this);
+    enemy->SetAnim(0, animeAttack, false, std::move(callBack), [self](const std::string& name) {
+        if (self) self->OnAttackEvent(name);
+    });
+}
+
+float EnemyAttack::DrawDepth() const {
+    switch (platform::Random::Range(0, 3)) {
+        case 0:
+            return 0;
+        case 1:
+            return forceUp.z * 0.5f;
+        default:
+            return forceUp.z;
+    }
+}
+
+void EnemyAttack::OnAttackEvent(const std::string& name) {
+    SoundManager::PlaySound(attackSound, 1);
+    HeroMain* hero = heroTarget.Get();
+    if (!hero) return;
+    auto is = [&name](const std::string& configured) {
+        return !configured.empty() && name == configured;
+    };
+    if (is(gd_top))
+        hero->GetDameTop(nullptr);
+    else if (is(gd_mid))
+        hero->GetDameMid(nullptr);
+    else if (is(gd_bot))
+        hero->GetDameBot(nullptr);
+    else if (is(end_top))
+        hero->AddForce({forceUp.x, forceUp.y, DrawDepth()}, nullptr);
+    else if (is(end_mid))
+        hero->AddForce({2 * forceUp.x, 0, DrawDepth()}, nullptr);
+    else if (is(end_bot))
+        hero->AddForce({forceUp.x, -forceUp.y, DrawDepth()}, nullptr);
+    else
+        hero->GetDameMid(nullptr);
+}
+
+void EnemyAttack::Read(const platform::JsonValue& json, std::string_view source) {
+    platform::Json::FromJson(json, *this, source);
+    ReadVector3(json, "forceUp", forceUp);
+}

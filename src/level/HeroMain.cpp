@@ -1,0 +1,557 @@
+#include "level/HeroMain.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "data/DataManager.h"
+#include "foundation/events/EventKey.h"
+#include "level/CharCodition.h"
+#include "level/CharWin.h"
+#include "level/ChestBonus.h"
+#include "level/EnemyNormal.h"
+#include "level/FloorEnemy.h"
+#include "level/GamePlayManager.h"
+#include "level/Harmful.h"
+#include "level/LevelServices.h"
+#include "level/PieceFactory.h"
+#include "level/Weapon.h"
+#include "meta/settings/SoundManager.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/tween/Tweens.h"
+
+using Tarvo::Base::Events::EventDispatcher;
+using Tarvo::Base::Events::EventKey;
+
+namespace {
+GamePlayManager* Manager() {
+    return LevelServices::Find<GamePlayManager>();
+}
+}  // namespace
+
+// ---- start ----
+
+void HeroMain::Show(int power_, FloorBase* floor) {
+    CharBase::Show(power_, floor);
+    Cur_Power = power_;
+    shownPower = power_;
+    Dress();
+}
+
+void HeroMain::Dress() {
+    DataManager* data = LevelServices::Find<DataManager>();
+    if (!data) return;
+    const PlayerData& player = data->PlayerData();
+    ApplySkinColor(player.SkinID);
+    for (const ArmorItemData& armor : data->LstItemArmor())
+        if (armor.ItemID() == player.ArmorID && !armor.NameArmor().empty())
+            lstSkin = {armor.NameArmor()};
+    ApplySkins();
+}
+
+void HeroMain::ApplySkinColor(::ItemID skinID) {
+    DataManager* data = LevelServices::Find<DataManager>();
+    if (!data) return;
+    for (const SkinItemData& skinItem : data->LstItemSkin()) {
+        if (skinItem.ItemID() != skinID) continue;
+        skinColor = skinItem.Color();
+        SpineBase* s = Spine();
+        if (platform::SkeletonAnimation* figure = s ? s->Figure() : nullptr)
+            figure->skeleton().color = skinColor;
+        SetLabel(fmt::format("{}", shownPower), skinColor);
+        return;
+    }
+}
+
+void HeroMain::OnSkinChange(const EventKey::EventSkinChange& e) {
+    ApplySkinColor(e.IDAfter);
+}
+
+void HeroMain::OnEnable() {
+    EventDispatcher::AddListener<EventKey::EventSkinChange>(this, &HeroMain::OnSkinChange);
+}
+
+void HeroMain::SetUpDefault() {
+    tween.Kill();
+    lstItem.clear();
+    status = Status::IDLE;
+    SetAnim(0, animIdle, true);
+    Weapon = ::CharID::NONE;
+    Weapon_II = ::CharID::NONE;
+    LstWeaponBag.clear();
+}
+
+void HeroMain::ReadMore(const platform::JsonValue& json, std::string_view /*source*/) {
+    ReadVector3(json, "spaceTarget", spaceTarget);
+    ReadVector3(json, "spaceTargetE", spaceTargetE);
+    ReadVector3(json, "knockForce", knockForce);
+}
+
+// ---- input to resolution ----
+
+void HeroMain::AffterTourch(FloorEnemy* floorEnemy) {
+    platform::Ref<HeroMain> self(this);
+    FloorBase* current = Floor.Get();
+    if (floorEnemy && floorEnemy != current) {
+        if (current) current->HeroComeOut();
+        Floor = floorEnemy;
+        floorEnemy->HeroComeIn(
+            this,
+            [self]() {
+                if (self) self->HandleFloor();
+            },
+            true);
+        return;
+    }
+    if (!current) return;
+    if (floorEnemy) {
+        current->SetUpHeroPosition(this, [self]() {
+            if (self) self->HandleFloor();
+        });
+        return;
+    }
+    current->SetUpHeroPosition(this, nullptr);
+}
+
+void HeroMain::HandleFloor() {
+    auto* floorE = dynamic_cast<FloorEnemy*>(Floor.Get());
+    if (!floorE) return;
+    platform::Ref<HeroMain> self(this);
+    platform::Ref<FloorEnemy> floorRef(floorE);
+    HandleCharFace(floorE, [self, floorRef]() {
+        if (self && floorRef) self->AfferHandleChar(floorRef.Get());
+    });
+}
+
+void HeroMain::HandleCharFace(FloorEnemy* floorE, std::function<void()> callback) {
+    CharBase* face = floorE ? floorE->CharFace() : nullptr;
+    if (!face) {
+        if (callback) callback();
+        return;
+    }
+    status = Status::ACTION;
+    lastCharBase = face;
+    // The piece may be destroyed while it is dealt with: keep what the end needs.
+    ::CharID faceId = face->CharID();
+    platform::Ref<HeroMain> self(this);
+    platform::Ref<FloorEnemy> floorRef(floorE);
+    platform::Ref<CharBase> faceRef(face);
+    CharBase* faceRaw = face;
+    ActionDetail(face, [self, floorRef, faceRef, faceRaw, faceId, callback]() {
+        if (!self || self->status != Status::ACTION) return;
+        if (FloorEnemy* f = floorRef.Get()) f->RemoveChase(faceRaw);
+        EventDispatcher::Dispatch(EventKey::QuestEvent(QuestID::QUESTCHAR, 1, faceId));
+        if (callback) callback();
+    });
+}
+
+void HeroMain::AfferHandleChar(FloorEnemy* floorE) {
+    status = Status::IDLE;
+    SetAnim(0, animIdle, true);
+    CharBase* face = floorE->CharFace();
+    if (!face || face->IsDestroying()) {
+        if (GamePlayManager* manager = Manager()) manager->AffterClearFloor();
+        return;
+    }
+    GamePlayManager* manager = Manager();
+    bool goesOn = dynamic_cast<CharCodition*>(face) || dynamic_cast<ChestBonus*>(face) ||
+                  dynamic_cast<CharWin*>(face) || (manager && manager->LevelLoaded() <= 1);
+    // From level 2 on the player moves the hero on after each piece.
+    if (!goesOn) return;
+    platform::Ref<HeroMain> self(this);
+    platform::Ref<FloorEnemy> floorRef(floorE);
+    HandleCharFace(floorE, [self, floorRef]() {
+        if (self && floorRef) self->AfferHandleChar(floorRef.Get());
+    });
+}
+
+void HeroMain::ActionDetail(CharBase* charG, std::function<void()> callBack) {
+    if (!charG) return;
+    if (auto* enemy = dynamic_cast<EnemyNormal*>(charG))
+        Action_Attack(enemy, std::move(callBack), 1.0f, false);
+    else if (auto* weapon = dynamic_cast<::Weapon*>(charG))
+        Action_Weapon(weapon, std::move(callBack));
+    else if (auto* trap = dynamic_cast<Harmful*>(charG))
+        Action_Harmful(trap, std::move(callBack));
+    else if (auto* goal = dynamic_cast<CharWin*>(charG))
+        Action_Condition(goal);
+    else if (auto* chest = dynamic_cast<ChestBonus*>(charG))
+        ChestRun(chest, std::move(callBack));
+    else if (auto* item = dynamic_cast<CharItem*>(charG))
+        Action_Item(item, std::move(callBack));
+    // A lock facing the hero is not acted on.
+}
+
+// ---- fights ----
+
+void HeroMain::Action_Attack(EnemyNormal* enemy, std::function<void()> callback,
+                             float mutibleTarget, bool needCombo) {
+    platform::Ref<HeroMain> self(this);
+    platform::Ref<EnemyNormal> enemyRef(enemy);
+    MoveTarget(enemy->transform().localPosition + spaceTargetE * mutibleTarget,
+               [self, enemyRef, callback, needCombo]() {
+                   if (self && enemyRef) self->AttackEnemy(enemyRef.Get(), callback, needCombo);
+               });
+}
+
+void HeroMain::AttackEnemy(EnemyNormal* enemy, std::function<void()> callback, bool needCombo) {
+    platform::Ref<HeroMain> self(this);
+    platform::Ref<EnemyNormal> enemyRef(enemy);
+    int enemyPower = enemy->Power();
+    if (enemyPower >= Cur_Power) {
+        // A tie loses: only a strictly greater number wins.
+        enemy->AttackWin(this, [self, enemyPower]() {
+            if (!self) return;
+            SoundManager::Vibrate();
+            self->SetUpLoser();
+            self->loseCall = platform::Tweens::DelayedCall(
+                                 self->loseDelay,
+                                 [self, enemyPower]() {
+                                     if (self) self->AddPower(-enemyPower);
+                                 },
+                                 true)
+                                 .SetTarget(self.Get());
+        });
+        return;
+    }
+    // The hero's blow: the weapon's attack when he holds one (the fuller presentation of blows
+    // and throws comes with the combat presentation).
+    std::string attack = animAttack;
+    if (auto* weapon = dynamic_cast<::Weapon*>(PieceFactory::TemplateOf(Weapon)))
+        attack = weapon->GetNameAttack(needCombo);
+    SoundManager::PlaySound(soundHit, 1);
+    SetAnim(
+        0, attack, false,
+        [self, enemyRef, enemyPower, callback]() {
+            if (!self) return;
+            if (EnemyNormal* e = enemyRef.Get()) e->AddForce(self->knockForce);
+            self->SetAnim(0, self->animIdle, true);
+            self->AddPower(enemyPower);
+            if (callback) callback();
+        },
+        [enemyRef](const std::string& name) {
+            EnemyNormal* e = enemyRef.Get();
+            if (!e) return;
+            if (name == "hit_top")
+                e->GetDameTop();
+            else if (name == "hit_bot")
+                e->GetDameBot();
+            else if (name.starts_with("hit"))
+                e->GetDameMid();
+        });
+}
+
+// ---- pick-ups, traps, items, goals ----
+
+void HeroMain::Action_Weapon(::Weapon* weapon, std::function<void()> callback) {
+    platform::Ref<HeroMain> self(this);
+    platform::Ref<::Weapon> weaponRef(weapon);
+    MoveTarget(weapon->transform().localPosition + spaceTarget, [self, weaponRef, callback]() {
+        ::Weapon* w = weaponRef.Get();
+        if (!self || !w) return;
+        // Taking the weapon destroys the piece: keep what the hero needs of it.
+        int gain = w->Power();
+        ::CharID kind = w->CharID();
+        std::string attachment = w->NameWeapon();
+        w->Equipment([self, gain, kind, attachment, callback](bool result) {
+            if (!self) return;
+            if (!result) {
+                LevelServices::Notify("Cant get weapon !!");
+                if (callback) callback();
+                return;
+            }
+            SoundManager::PlaySound(self->soundGetItem, 1);
+            self->AddPower(gain);
+            self->Weapon = kind;
+            self->GetWeaponInBag(kind);
+            if (!attachment.empty()) self->lstSkin.push_back(attachment);
+            self->ApplySkins();
+            self->SetAnim(0, self->animGetWeapon, false, callback);
+        });
+    });
+}
+
+void HeroMain::GetWeapon(::Weapon* weapon, int power_) {
+    if (!weapon) return;
+    SoundManager::PlaySound(soundGetItem, 1);
+    SoundManager::PlaySound(weapon->GetWPSound(), 1);
+    AddPower(power_);
+    Weapon = weapon->CharID();
+    GetWeaponInBag(Weapon);
+    if (!weapon->NameWeapon().empty()) lstSkin.push_back(weapon->NameWeapon());
+    ApplySkins();
+    SetAnim(0, animIdle, true);
+}
+
+void HeroMain::GetWeaponInBag(::CharID weaponID) {
+    if (std::find(LstWeaponBag.begin(), LstWeaponBag.end(), weaponID) != LstWeaponBag.end()) return;
+    LstWeaponBag.push_back(weaponID);
+    while (LstWeaponBag.size() > kBagSize)
+        LstWeaponBag.pop_front();
+}
+
+void HeroMain::Action_Harmful(Harmful* trap, std::function<void()> callback) {
+    platform::Ref<HeroMain> self(this);
+    platform::Ref<Harmful> trapRef(trap);
+    MoveTarget(trap->transform().localPosition + spaceTarget, [self, trapRef, callback]() {
+        Harmful* t = trapRef.Get();
+        if (!self || !t) return;
+        int number = t->Power();
+        bool mutible = t->IsMutible();
+        auto apply = [self, number, mutible, callback]() {
+            if (!self) return;
+            if (mutible)
+                self->Mutible(number / 10.f);
+            else
+                self->AddPower(number);
+            if (callback) callback();
+        };
+        if (number < 0) {
+            SoundManager::PlaySound(self->soundDamage, 1);
+            SoundManager::Vibrate();
+            EventDispatcher::Dispatch(EventKey::EventGetDame{});
+            self->SetAnim(0, self->animHit, false, apply);
+        } else {
+            apply();
+        }
+        if (trapRef) trapRef->Harm();
+    });
+}
+
+void HeroMain::Action_Item(CharItem* item, std::function<void()> callback) {
+    platform::Ref<HeroMain> self(this);
+    platform::Ref<CharItem> itemRef(item);
+    MoveTarget(item->transform().localPosition + spaceTarget, [self, itemRef, callback]() {
+        if (!self) return;
+        self->SetAnim(0, self->animGetItem, false, [self, itemRef, callback]() {
+            if (!self) return;
+            SoundManager::PlaySound(self->soundGetItem, 1);
+            if (CharItem* i = itemRef.Get())
+                i->GetItem(self.Get(), callback);
+            else if (callback)
+                callback();
+        });
+    });
+}
+
+void HeroMain::Action_Condition(CharWin* goal) {
+    platform::Ref<HeroMain> self(this);
+    platform::Ref<CharWin> goalRef(goal);
+    MoveTarget(goal->transform().localPosition + spaceTarget, [self, goalRef]() {
+        CharWin* g = goalRef.Get();
+        if (!self || !g) return;
+        const std::string& unlock =
+            g->CharID() == ::CharID::PRINCESS ? self->animUnlock2 : self->animUnlock1;
+        self->SetAnim(0, unlock, false, [self, goalRef]() {
+            if (!self) return;
+            self->SetUpWin();
+            if (CharWin* g = goalRef.Get())
+                g->GetWin(self.Get(), []() {
+                    if (GamePlayManager* manager = Manager()) manager->SetUpWin();
+                });
+        });
+    });
+}
+
+void HeroMain::ChestRun(ChestBonus* face, std::function<void()> callback) {
+    lstChestBonus.clear();
+    auto* floorE = dynamic_cast<FloorEnemy*>(face->Floor.Get());
+    if (!floorE) {
+        if (callback) callback();
+        return;
+    }
+    ChestBonus* target = nullptr;
+    bool first = true;
+    for (auto it = floorE->lstCharBase.rbegin(); it != floorE->lstCharBase.rend(); ++it) {
+        auto* chest = dynamic_cast<ChestBonus*>(it->Get());
+        if (!chest) continue;
+        target = chest;
+        if (first) {
+            first = false;  // the face chest counts once, when it is done
+            continue;
+        }
+        lstChestBonus.emplace_back(chest);
+        EventDispatcher::Dispatch(EventKey::QuestEvent(QuestID::QUESTCHAR, 1, chest->CharID()));
+    }
+    platform::Ref<HeroMain> self(this);
+    platform::Ref<FloorEnemy> floorRef(floorE);
+    Suft(target->transform().localPosition, [self, floorRef, callback]() {
+        if (!self) return;
+        for (const auto& chestRef : self->lstChestBonus) {
+            ChestBonus* chest = chestRef.Get();
+            if (!chest) continue;
+            ::CharID kind = chest->CharID();
+            if (!chest->Open()) chest->GetItem(self.Get(), nullptr);
+            if (FloorEnemy* f = floorRef.Get()) f->RemoveChase(chest);
+            EventDispatcher::Dispatch(EventKey::QuestEvent(QuestID::QUESTCHAR, 1, kind));
+        }
+        if (callback) callback();
+    });
+}
+
+// ---- power ----
+
+void HeroMain::AddPower(int p) {
+    if (p > 0) SoundManager::PlaySound(soundAddPower, 1);
+    Cur_Power += p;
+    bool lost = Cur_Power <= 0;
+    if (lost) {
+        status = Status::DIE;
+        Cur_Power = 0;
+    }
+    CountLabel();
+    if (lost)
+        if (GamePlayManager* manager = Manager()) manager->SetUpLoser();
+}
+
+void HeroMain::Mutible(float m) {
+    if (Cur_Power == 0) return;
+    // The factor is a tenth of an authored integer; the small margin keeps 0.7 x 10 at 7
+    // although 0.7 is not exact in binary.
+    Cur_Power = static_cast<int>(std::floor(std::fabs(static_cast<double>(m)) * Cur_Power + 1e-4));
+    CountLabel();
+}
+
+void HeroMain::CountLabel() {
+    labelTween.Kill();
+    if (!TxtPower()) {
+        shownPower = Cur_Power;
+        return;
+    }
+    platform::Ref<HeroMain> self(this);
+    labelTween = platform::Tweens::Float(
+        this, static_cast<float>(shownPower), static_cast<float>(Cur_Power), countSeconds,
+        [self](float v) {
+            if (!self) return;
+            self->shownPower = static_cast<int>(std::lround(v));
+            self->SetLabel(fmt::format("{}", self->shownPower), self->skinColor);
+        });
+}
+
+// ---- movement ----
+
+void HeroMain::MoveWith(const std::string& anim, bool loop, platform::Vector3 target,
+                        std::function<void()> callback) {
+    tween.Kill();
+    platform::Vector3 from = transform().localPosition;
+    if (target.x <= from.x) {
+        // The hero never walks left: a piece behind him is taken where he stands.
+        if (callback) callback();
+        return;
+    }
+    SetAnim(0, anim, loop);
+    float seconds = platform::Vector3::Distance(from, target) / (speed > 0 ? speed : 1);
+    platform::Ref<HeroMain> self(this);
+    tween =
+        platform::Tweens::LocalMove(transform(), target, seconds).OnComplete([self, callback]() {
+            if (!self) return;
+            self->SetAnim(0, self->animIdle, true);
+            if (callback) callback();
+        });
+}
+
+void HeroMain::MoveTarget(platform::Vector3 target, std::function<void()> callback) {
+    MoveWith(animRun, true, target, std::move(callback));
+}
+
+void HeroMain::Suft(platform::Vector3 target, std::function<void()> callback) {
+    MoveWith(animSurf, false, target, std::move(callback));
+}
+
+void HeroMain::DropTarget(platform::Vector3 point, std::function<void()> callback) {
+    tween.Kill();
+    platform::Ref<HeroMain> self(this);
+    tween = platform::Tweens::Move(transform(), point, dropSeconds).OnComplete([self, callback]() {
+        if (!self) return;
+        self->SetUpIdle();
+        if (callback) callback();
+    });
+}
+
+// ---- hits ----
+
+void HeroMain::Hit(const std::string& anim, std::function<void()> callback) {
+    SoundManager::PlaySound(soundDamage, 1);
+    SoundManager::Vibrate();
+    EventDispatcher::Dispatch(EventKey::EventGetDame{});
+    platform::Ref<HeroMain> self(this);
+    SetAnim(0, anim, false, [self, callback]() {
+        if (!self) return;
+        self->SetAnim(0, self->animIdle, true);
+        if (callback) callback();
+    });
+}
+
+void HeroMain::GetDame(std::function<void()> callback) {
+    Hit(animHit, std::move(callback));
+}
+void HeroMain::GetDameTop(std::function<void()> callback) {
+    Hit(animHitTop, std::move(callback));
+}
+void HeroMain::GetDameMid(std::function<void()> callback) {
+    Hit(animHitMid, std::move(callback));
+}
+void HeroMain::GetDameBot(std::function<void()> callback) {
+    Hit(animHitBot, std::move(callback));
+}
+
+void HeroMain::AddForce(platform::Vector3 forceUp, std::function<void()> callback) {
+    if (status == Status::DIE) return;
+    status = Status::DIE;
+    transform().localPosition.z = forceUp.z;
+    // The ragdoll throw comes with the combat presentation; the hero stays where he fell.
+    if (callback) callback();
+}
+
+// ---- poses ----
+
+void HeroMain::SetUpWin() {
+    tween.Kill();
+    SoundManager::PlaySound(soundWin, 1);
+    status = Status::WIN;
+    SetAnim(0, animWin, true);
+}
+
+void HeroMain::SetUpLoser() {
+    tween.Kill();
+    SoundManager::PlaySound(soundLose, 1);
+    status = Status::DIE;
+}
+
+void HeroMain::SetUpIdle() {
+    tween.Kill();
+    status = Status::IDLE;
+    SetAnim(0, animIdle, true);
+}
+
+void HeroMain::SetUpDrop() {
+    tween.Kill();
+    status = Status::SELECT;
+    SetAnim(0, animDrop, true);
+}
+
+void HeroMain::SetUpDropEnd(std::function<void()> callback) {
+    tween.Kill();
+    status = Status::SELECT;
+    SoundManager::PlaySound(soundDropEnd, 1);
+    SetAnim(0, animDropEnd, false, std::move(callback));
+}
+
+void HeroMain::SetUpSelect() {
+    tween.Kill();
+    status = Status::SELECT;
+    SetAnim(0, animSelect, true);
+}
+
+void HeroMain::ApplySkins() {
+    SpineBase* s = Spine();
+    platform::SkeletonAnimation* figure = s ? s->Figure() : nullptr;
+    if (figure) figure->skeleton().SetSkins(lstSkin);
+}
+
+void HeroMain::OnDisable() {
+    EventDispatcher::RemoveListener<EventKey::EventSkinChange>(this, &HeroMain::OnSkinChange);
+    tween.Kill();
+    labelTween.Kill();
+}

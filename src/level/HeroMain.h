@@ -1,0 +1,147 @@
+#pragma once
+// HeroMain: the hero piece and the game's rule set. He holds the running power number, the
+// weapon in hand, the weapon bag and the items he carries, and a status that gates input.
+// Dropped onto a floor he deals with its pieces one at a time, always the one he faces (the
+// floor's last piece): fights enemies (strictly greater wins, ties lose), picks up weapons,
+// suffers traps, collects items and chests, and reaches goals. When his floor is empty the
+// level controller decides what comes next; his power falling to 0 loses the level.
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/ItemID.h"
+#include "foundation/events/EventKey.h"
+#include "level/CharBase.h"
+#include "ui/common/RunningTween.h"
+
+class FloorEnemy;
+class EnemyNormal;
+class Weapon;
+class Harmful;
+class CharItem;
+class CharWin;
+class ChestBonus;
+
+class HeroMain : public PieceClass<HeroMain, CharBase> {
+public:
+    enum class Status : int32_t { HELLO = 0, IDLE = 1, ACTION = 2, WIN = 3, DIE = 4, SELECT = 5 };
+    static constexpr size_t kBagSize = 6;
+
+    // ---- authored ----
+    float speed = 6;  // world units per second, walking and surfing
+    platform::Vector3 spaceTarget{-0.5f, 0, 0};
+    platform::Vector3 spaceTargetE{-1.2f, 0, 0};
+    float dropSeconds = 0.15f;
+    float countSeconds = 0.5f;  // the label counts to a new number over this long
+    float loseDelay = 3;        // unscaled seconds from a lost fight to the loss
+    std::string animRun = "run", animSurf = "surf", animGetWeapon = "get_weapon",
+                animGetItem = "get_item", animHit = "hit", animHitTop = "hit_high",
+                animHitMid = "hit_middle", animHitBot = "hit_low", animUnlock1 = "unlock_1",
+                animUnlock2 = "unlock_2", animWin = "win", animDrop = "drop",
+                animDropEnd = "drop_end", animSelect = "select", animAttack = "attack_1";
+    std::string soundGetItem = "sounds/get_item", soundAddPower = "sounds/add_power",
+                soundDamage = "sounds/damage", soundWin = "sounds/win", soundLose = "sounds/lose",
+                soundDropEnd = "sounds/drop_end", soundHit = "sounds/hit_1";
+    platform::Vector3 knockForce{700, 700, -200};  // how the last blow throws an enemy
+
+    // ---- run time ----
+    std::vector<::CharID> lstItem;
+    int Cur_Power = 0;
+    ::CharID Weapon = ::CharID::NONE;
+    ::CharID Weapon_II = ::CharID::NONE;
+    std::deque<::CharID> LstWeaponBag;
+    std::vector<platform::Ref<ChestBonus>> lstChestBonus;
+    std::vector<std::string> lstSkin;  // attachments worn on the figure (armor, weapons)
+    bool isHeroHolder = false;
+
+    HeroMain() { showPower = true; }
+
+    Status STTHero() const { return status; }
+    const std::vector<::CharID>& LstItem() const { return lstItem; }
+    CharBase* LastCharBase() const { return lastCharBase.Get(); }
+    bool IsHeroHolder() const { return isHeroHolder; }
+
+    void Show(int power, FloorBase* floor) override;
+    void SetUpDefault() override;
+
+    void AffterTourch(FloorEnemy* floorEnemy);
+    void HandleFloor();
+    void HandleCharFace(FloorEnemy* floorE, std::function<void()> callback);
+    void ActionDetail(CharBase* charG, std::function<void()> callBack);
+    void Action_Attack(EnemyNormal* charCompare, std::function<void()> callback,
+                       float mutibleTarget, bool needCombo);
+
+    void AddPower(int power);
+    void Mutible(float mutible);
+    void GetWeapon(::Weapon* weapon, int power);
+    void GetWeaponInBag(::CharID weaponID);
+
+    void MoveTarget(platform::Vector3 target, std::function<void()> callback);
+    void Suft(platform::Vector3 target, std::function<void()> callback);
+    void DropTarget(platform::Vector3 pointTarget, std::function<void()> callback);
+
+    void GetDame(std::function<void()> callback);
+    void GetDameTop(std::function<void()> callback);
+    void GetDameMid(std::function<void()> callback);
+    void GetDameBot(std::function<void()> callback);
+    void AddForce(platform::Vector3 forceUp, std::function<void()> callback);
+
+    void SetUpWin();
+    void SetUpLoser();
+    void SetUpIdle();
+    void SetUpDrop();
+    void SetUpDropEnd(std::function<void()> callback);
+    void SetUpSelect();
+    void SetUpStatus(Status s) { status = s; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    template <class V>
+    void Fields(V& v) {
+        CharBase::Fields(v);
+        v("speed", speed);
+        v("animRun", animRun);
+        v("animSurf", animSurf);
+        v("animGetWeapon", animGetWeapon);
+        v("animGetItem", animGetItem);
+        v("animWin", animWin);
+        v("animAttack", animAttack);
+        v("soundGetItem", soundGetItem);
+        v("soundAddPower", soundAddPower);
+        v("soundDamage", soundDamage);
+        v("soundWin", soundWin);
+        v("soundLose", soundLose);
+    }
+
+protected:
+    void ReadMore(const platform::JsonValue& json, std::string_view source) override;
+
+private:
+    void AfferHandleChar(FloorEnemy* floorE);
+    void AttackEnemy(EnemyNormal* enemy, std::function<void()> callback, bool needCombo);
+    void Action_Weapon(::Weapon* weapon, std::function<void()> callback);
+    void Action_Harmful(Harmful* trap, std::function<void()> callback);
+    void Action_Item(CharItem* item, std::function<void()> callback);
+    void Action_Condition(CharWin* goal);
+    void ChestRun(ChestBonus* face, std::function<void()> callback);
+    void MoveWith(const std::string& anim, bool loop, platform::Vector3 target,
+                  std::function<void()> callback);
+    void Hit(const std::string& anim, std::function<void()> callback);
+    void CountLabel();
+    // Colour of the worn skin on the figure and the number, and the worn armor's attachment.
+    void Dress();
+    void ApplySkinColor(::ItemID skinID);
+    void OnSkinChange(const Tarvo::Base::Events::EventKey::EventSkinChange& e);
+    void ApplySkins();
+
+    Status status = Status::IDLE;
+    platform::Ref<CharBase> lastCharBase;
+    Vesko::Engine::UI::RunningTween tween;
+    Vesko::Engine::UI::RunningTween labelTween;
+    Vesko::Engine::UI::RunningTween loseCall;
+    int shownPower = 0;
+    platform::Color skinColor = platform::Color::White();
+};

@@ -1,0 +1,80 @@
+#include "level/LevelServices.h"
+
+#include "data/DataManager.h"
+#include "meta/tutorials/TutorialManager.h"
+#include "platform/system/Log.h"
+#include "services/ads/GameAds.h"
+#include "services/analytics/GameFirebase.h"
+#include "services/tracking/NetworkTarvo.h"
+#include "ui/widgets/TextNotify.h"
+
+namespace LevelServices {
+
+namespace {
+constexpr float kNeverShown = -1e9f;
+}
+
+void ShowRewarded(std::function<void(bool)> callback, std::optional<GameEvent> gEvt,
+                  std::string_view adPosition) {
+    if (GameAds* ads = Find<GameAds>()) {
+        ads->ShowRewarded(std::move(callback), std::move(gEvt), adPosition);
+        return;
+    }
+    if (callback) callback(false);
+}
+
+void ShowInterstitial(std::string_view position, std::function<void()> onCompleted) {
+    if (GameAds* ads = Find<GameAds>()) {
+        ads->ShowInterstitial(position, std::move(onCompleted));
+        return;
+    }
+    if (onCompleted) onCompleted();
+}
+
+float LastTimeShowInter() {
+    GameAds* ads = Find<GameAds>();
+    return ads ? ads->LastTimeShowInter() : kNeverShown;
+}
+
+float LastTimeShowReward() {
+    GameAds* ads = Find<GameAds>();
+    return ads ? ads->LastTimeShowrReward() : kNeverShown;
+}
+
+void PostLevel(int level, int duration, bool win) {
+    if (NetworkTarvo::HasInstance())
+        NetworkTarvo::Instance()->PostLevel(level, static_cast<float>(duration), win);
+}
+
+void LogEvent(const GameEvent& gameEvent) {
+    GameFirebase::LogEvent(gameEvent);
+}
+
+bool AnalyticsInitialized() {
+    GameFirebase* firebase = Find<GameFirebase>();
+    return firebase && firebase->IsInitialized();
+}
+
+CountryConfig CountryConfigNow() {
+    GameFirebase* firebase = Find<GameFirebase>();
+    return firebase ? firebase->CountryConfig() : CountryConfig();
+}
+
+PlayerData* Player() {
+    DataManager* data = Find<DataManager>();
+    return data ? &data->PlayerData() : nullptr;
+}
+
+void Notify(std::string_view text) {
+    if (TextNotify* notify = Find<TextNotify>()) notify->Show(text);
+}
+
+void ShowTutorial(TutorialID id) {
+    if (TutorialManager* tutorials = Find<TutorialManager>()) tutorials->ShowTutorial(id, nullptr);
+}
+
+void ClearTutorial() {
+    if (TutorialManager* tutorials = Find<TutorialManager>()) tutorials->Clear();
+}
+
+}  // namespace LevelServices

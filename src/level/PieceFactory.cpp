@@ -1,0 +1,28 @@
+#include "level/PieceFactory.h"
+
+#include <fmt/format.h>
+
+#include "data/DataManager.h"
+#include "level/CharBase.h"
+#include "level/LevelServices.h"
+#include "platform/core/Templates.h"
+#include "platform/system/Log.h"
+
+namespace PieceFactory {
+
+CharBase* TemplateOf(::CharID id) {
+    DataManager* data = LevelServices::Find<DataManager>();
+    return data ? dynamic_cast<CharBase*>(data->GetCharByCharID(id)) : nullptr;
+}
+
+CharBase* Create(::CharID id, platform::Transform* parent) {
+    CharBase* templ = TemplateOf(id);
+    if (!templ) {
+        platform::Log::Error(
+            fmt::format("[DATA] no piece template for kind {}", static_cast<int>(id)));
+        return nullptr;
+    }
+    return platform::Instantiate(templ, parent);
+}
+
+}  // namespace PieceFactory

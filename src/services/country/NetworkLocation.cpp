@@ -1,0 +1,69 @@
+#include "services/country/NetworkLocation.h"
+
+#include <memory>
+#include <optional>
+
+#include "platform/sdk/HttpService.h"
+#include "platform/sdk/Settings.h"
+#include "platform/system/Json.h"
+#include "platform/system/Log.h"
+#include "platform/system/Prefs.h"
+
+using platform::Log;
+using platform::Prefs;
+
+CountryLocation NetworkLocation::CountryLocation() {
+    if (!Prefs::HasKey(COUNTRY_LOCATION)) {
+        ::CountryLocation fresh;
+        SetCountryLocation(fresh);
+        return fresh;
+    }
+    ::CountryLocation stored;
+    std::string error;
+    bool read =
+        platform::Json::Read(Prefs::GetString(COUNTRY_LOCATION), stored, COUNTRY_LOCATION, &error);
+    if (!read || stored.countryCode.empty()) return {};
+    return stored;
+}
+
+void NetworkLocation::SetCountryLocation(const ::CountryLocation& value) {
+    Prefs::SetString(COUNTRY_LOCATION, platform::Json::Write(value));
+}
+
+void NetworkLocation::OnAwake() {
+    StartRoutine(Lookup());
+}
+
+platform::Routine NetworkLocation::Lookup() {
+    platform::HttpRequest request;
+    request.url = platform::Settings::Get("geolocation.host") + std::string(REQUEST_PATH);
+    double timeout =
+        platform::Settings::GetNumber("geolocation.timeoutSeconds", DEFAULT_TIMEOUT_SECONDS);
+    request.connectTimeoutSeconds = timeout;
+    request.timeoutSeconds = timeout;
+    // Shared with the callback, which may outlive this routine.
+    auto answer = std::make_shared<std::optional<platform::HttpResponse>>();
+    platform::HttpService::Client().Send(
+        std::move(request), [answer](const platform::HttpResponse& r) { *answer = r; });
+    // The wait captures a plain pointer: the answer lives on in `answer` meanwhile.
+    std::optional<platform::HttpResponse>* arrived = answer.get();
+    co_await platform::WaitUntil{[arrived] { return arrived->has_value(); }};
+
+    Log::Info("[NetworkLocation] Loading....");
+    const platform::HttpResponse& response = **answer;
+    if (!response.ok()) {
+        Log::Error("[NetworkLocation] Loading Error");
+        co_return;
+    }
+    std::string error;
+    auto parsed = platform::Json::Parse(response.body, "geolocation answer", &error);
+    if (!parsed || !parsed->is_object()) {
+        // The earlier answer stays; this run keeps using it.
+        Log::Error("[NetworkLocation] Loading Error: the answer is not valid JSON");
+        co_return;
+    }
+    ::CountryLocation location;
+    platform::Json::FromJson(*parsed, location, "geolocation answer");
+    SetCountryLocation(location);
+    finalUpdate = true;
+}

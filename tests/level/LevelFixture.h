@@ -1,0 +1,125 @@
+#pragma once
+// A headless level scene for tests: the real piece templates from assets/Characters, a data
+// manager, the level controller with the tower template, and levels written by the test in
+// place of an authored level file.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "data/DataManager.h"
+#include "level/FloorEnemy.h"
+#include "level/GamePlayManager.h"
+#include "level/HeroMain.h"
+#include "level/LevelTemplates.h"
+#include "level/PieceClasses.h"
+#include "level/TowerCS.h"
+#include "platform/core/Harness.h"
+#include "platform/system/Assets.h"
+#include "platform/system/Log.h"
+
+class LevelScene {
+public:
+    explicit LevelScene(uint32_t seed = 7) : harness(seed) {
+        RegisterPieceClasses();
+        platform::Assets::SetReader(
+            [this](const std::string& fullPath) -> std::optional<std::string> {
+                for (const auto& [suffix, text] : overrides)
+                    if (fullPath.ends_with(suffix)) return text;
+                std::ifstream in(fullPath, std::ios::binary);
+                if (!in) return std::nullopt;
+                std::stringstream s;
+                s << in.rdbuf();
+                return s.str();
+            });
+        harness.scene().Create("DataManager")->AddComponent<DataManager>();
+        harness.RunFrames(1);
+    }
+    ~LevelScene() { platform::Assets::SetReader(nullptr); }
+
+    // The level file of `level` reads `json` from now on (the file must exist on disk).
+    void Override(int level, std::string json) {
+        overrides["LevelData/Level_" + std::to_string(level) + ".json"] = std::move(json);
+    }
+
+    // Builds the level controller and plays `level`.
+    GamePlayManager* Play(int level) {
+        GamePlayManager::levelPending = level;
+        platform::Object* o = harness.scene().Create("GamePlayManager");
+        manager = o->AddComponent<GamePlayManager>();
+        manager->towerPref = LevelTemplates::Tower();
+        manager->musicPlay.clear();
+        harness.RunFrames(2);
+        return manager;
+    }
+
+    HeroMain* Hero() const { return manager ? manager->Hero() : nullptr; }
+    TowerCS* Tower(int index) const { return manager->LstTowerEnemy()[index].Get(); }
+    FloorEnemy* Floor(int tower, int index) const {
+        return dynamic_cast<FloorEnemy*>(Tower(tower)->GetFloorByIndex(index));
+    }
+    // Drops the hero on a floor and plays until he waits for the player again, wins or dies.
+    bool DropOn(FloorEnemy* floor, double maxSeconds = 20) {
+        Hero()->AffterTourch(floor);
+        harness.RunFor(0.7);  // the drop and the floor's half-second settling
+        return Settle(maxSeconds);
+    }
+    bool Settle(double maxSeconds = 20) {
+        harness.RunFrames(2);
+        return harness.RunUntil(
+            [this]() {
+                HeroMain* h = Hero();
+                if (!h) return true;
+                auto s = h->STTHero();
+                bool towersIdle = true;
+                for (const auto& t : manager->LstTowerEnemy())
+                    if (t && t->STT() != TowerCS::Status::IDLE) towersIdle = false;
+                return towersIdle && (s == HeroMain::Status::IDLE || s == HeroMain::Status::WIN ||
+                                      s == HeroMain::Status::DIE);
+            },
+            maxSeconds);
+    }
+
+    platform::Harness harness;
+    GamePlayManager* manager = nullptr;
+    std::map<std::string, std::string> overrides;
+};
+
+// A level of one hero floor and the given enemy towers, written as level JSON; each tower is
+// a list of floors top first, each floor a list of {kind, number} pieces.
+inline std::string LevelJson(int heroPower, const std::string& towers,
+                             const std::string& boss = "") {
+    std::string json =
+        "{\"styleLevel\":0,\"floorHero\":{\"lstCharData\":[{\"charID\":1,\"power\":" +
+        std::to_string(heroPower) + "}]},\"lstTowerData\":[" + towers + "]";
+    if (!boss.empty()) json += ",\"bossBonus\":" + boss;
+    return json + "}";
+}
+inline std::string Piece(CharID id, int power) {
+    return "{\"charID\":" + std::to_string(static_cast<int>(id)) +
+           ",\"power\":" + std::to_string(power) + "}";
+}
+inline std::string FloorOf(std::initializer_list<std::string> pieces) {
+    std::string s = "{\"lstCharData\":[";
+    bool first = true;
+    for (const auto& p : pieces) {
+        if (!first) s += ",";
+        s += p;
+        first = false;
+    }
+    return s + "]}";
+}
+inline std::string TowerOf(std::initializer_list<std::string> floors) {
+    std::string s = "{\"lstFloorData\":[";
+    bool first = true;
+    for (const auto& f : floors) {
+        if (!first) s += ",";
+        s += f;
+        first = false;
+    }
+    return s + "]}";
+}
