@@ -2,6 +2,9 @@
 // Routines: C++20 coroutines that wait across frames. A component starts one with
 // StartRoutine(MyRoutine()); inside, co_await NextFrame{}, WaitSeconds{s}, WaitRealSeconds{s},
 // WaitUntil{pred}, EndOfFrame{}, or another Routine (which then runs to its end first).
+// A predicate that owns what it captures (a shared pointer, a string) is named before the
+// co_await (`auto ready = [p] {...}; co_await WaitUntil{ready};`): GCC 12 destroys a lambda
+// temporary inside a co_await expression twice.
 
 #include <coroutine>
 #include <functional>
@@ -124,6 +127,10 @@ struct WaitRealSeconds {
 
 // Resume on the first later frame on which the predicate holds.
 struct WaitUntil {
+    // Built in place from the callable, so no std::function temporary sits in the co_await
+    // expression (GCC 12 may destroy such temporaries twice).
+    template <class F>
+    explicit WaitUntil(F&& f) : predicate(std::forward<F>(f)) {}
     std::function<bool()> predicate;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) {

@@ -1,6 +1,7 @@
 // Routines: waits across frames, scaled and real time, nesting, and stopping with their object.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/core/Harness.h"
@@ -87,6 +88,24 @@ TEST(Routines, PredicateWaitResumesOnTheFirstFrameItHolds) {
     flag = true;
     h.RunFrames(1);
     EXPECT_EQ(r->frames, (std::vector<int>{4}));
+}
+
+TEST(Routines, APredicateMayOwnWhatItReads) {
+    // A predicate holding a shared pointer, named before the wait as the header asks.
+    Harness h;
+    Runner* r = h.scene().Create("r")->AddComponent<Runner>();
+    auto flag = std::make_shared<bool>(false);
+    auto wait = [](Runner* owner, std::shared_ptr<bool> f) -> Routine {
+        auto ready = [f] { return *f; };
+        co_await WaitUntil{ready};
+        owner->frames.push_back(Time::frameCount());
+    };
+    r->StartRoutine(wait(r, flag));
+    h.RunFrames(2);
+    *flag = true;
+    h.RunFrames(2);
+    EXPECT_EQ(r->frames, (std::vector<int>{3}));
+    EXPECT_EQ(flag.use_count(), 1) << "the finished routine let go of its predicate";
 }
 
 TEST(Routines, StopWhenTheObjectIsDeactivatedOrDestroyed) {
