@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/DataManager.h"
+#include "level/CameraInGame.h"
 #include "level/CharWin.h"
 #include "level/ChestBonus.h"
 #include "level/EnemyNormal.h"
@@ -43,6 +44,7 @@ constexpr int kReviewFloors = 6;
 GamePlayManager::GamePlayManager(const GamePlayManager& other)
     : Cloneable(other),
       towerPref(other.towerPref),
+      camInGame(other.camInGame),
       musicPlay(other.musicPlay),
       bossScale(other.bossScale) {}
 
@@ -92,6 +94,7 @@ void GamePlayManager::SetHero(HeroMain* newHero) {
 void GamePlayManager::PlayGame() {
     levelLoaded = levelPending;
     lastReviewTarget = {};
+    if (CameraInGame* camera = camInGame.Get()) camera->SetupDefault();
     if (!musicPlay.empty())
         SoundManager::PlayMusic(
             musicPlay[platform::Random::Range(0, static_cast<int>(musicPlay.size()))], 0.5f, true,
@@ -247,9 +250,17 @@ void GamePlayManager::ReviewTo(platform::Vector3 target, std::function<void()> c
     EventDispatcher::Dispatch(EventKey::EventReviewLevel(true));
     if (HeroMain* h = hero.Get()) h->SetUpStatus(HeroMain::Status::HELLO);
     lastReviewTarget = target;
-    if (HeroMain* h = hero.Get()) h->SetUpStatus(HeroMain::Status::IDLE);
-    EventDispatcher::Dispatch(EventKey::EventReviewLevel(false));
-    if (callback) callback();
+    platform::Ref<GamePlayManager> self(this);
+    auto back = [self, callback = std::move(callback)]() {
+        if (!self) return;
+        if (HeroMain* h = self->hero.Get()) h->SetUpStatus(HeroMain::Status::IDLE);
+        EventDispatcher::Dispatch(EventKey::EventReviewLevel(false));
+        if (callback) callback();
+    };
+    if (CameraInGame* camera = camInGame.Get())
+        camera->CameraMoveBack(target, std::move(back));
+    else
+        back();
 }
 
 void GamePlayManager::CheckTutorial(int level) {
@@ -325,10 +336,19 @@ void GamePlayManager::AffterClearTower() {
             SetUpWin();
         return;
     }
-    // More towers to the right: the camera slides on (the level camera does it later).
+    // More towers to the right: the camera slides on to the next one first.
     h->SetUpStatus(HeroMain::Status::HELLO);
-    h->SetUpStatus(HeroMain::Status::IDLE);
-    EventDispatcher::Dispatch(EventKey::EventClearFloor{});
+    platform::Ref<HeroMain> heroRef(h);
+    auto arrived = [heroRef]() {
+        if (HeroMain* hero = heroRef.Get()) hero->SetUpStatus(HeroMain::Status::IDLE);
+        EventDispatcher::Dispatch(EventKey::EventClearFloor{});
+    };
+    CameraInGame* camera = camInGame.Get();
+    if (camera && towerHero &&
+        towerHero->transform().GetPosition().x > camera->transform().GetPosition().x)
+        camera->CameraMoveMore(WITH_SCENE, 1, std::move(arrived));
+    else
+        arrived();
 }
 
 platform::Routine GamePlayManager::WaitEnemyDie() {

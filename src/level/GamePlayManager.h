@@ -19,6 +19,7 @@
 class TowerCS;
 class HeroMain;
 class EnemyNormal;
+class CameraInGame;
 
 class GamePlayManager
     : public platform::Cloneable<GamePlayManager,
@@ -34,6 +35,8 @@ public:
 
     // ---- scene-set ----
     platform::Ref<TowerCS> towerPref;
+    // The level camera; with none the review and the slides finish at once.
+    platform::Ref<CameraInGame> camInGame;
     std::vector<std::string> musicPlay{"music/level_1", "music/level_2", "music/level_3"};
     float bossScale = 5;
 
@@ -80,8 +83,7 @@ private:
     void OnCameraSizeChanged(const Tarvo::Base::Events::EventKey::CameraSizeChanged& e);
     platform::Routine WaitEnemyDie();
     TowerCS* CreateTower(const std::string& name, platform::Vector3 position);
-    // The review: the camera goes out to `target` and back; the level camera does the move
-    // later, until then the review ends at once.
+    // The review: the camera goes out to `target` and back, then `callback`.
     void ReviewTo(platform::Vector3 target, std::function<void()> callback);
     void LogPointer() const;
 

@@ -1,5 +1,6 @@
 #include "level/LevelSceneBuilder.h"
 
+#include "level/CameraInGame.h"
 #include "level/GamePlayManager.h"
 #include "level/LevelTemplates.h"
 #include "level/TowerCS.h"
@@ -15,8 +16,14 @@ void BuildLevelScene(platform::Scene& scene) {
     cameraObject->tag = "MainCamera";
     cameraObject->transform().localPosition = {0, 0, -10};
     auto* camera = cameraObject->AddComponent<platform::Camera>();
-    camera->orthographicSize = 9;
+    // The board is drawn at twice the 5-unit reference scale: a 10-unit base size shows the
+    // hero's tower and the first enemy tower whole on 9:16, and the least half-width doubles
+    // with it so taller phones widen the view instead of cutting the towers.
+    camera->orthographicSize = 10;
     camera->backgroundColor = platform::Color::FromHex(0x9fd4f0);
+    auto* camInGame = cameraObject->AddComponent<CameraInGame>();
+    camInGame->cam = camera;
+    camInGame->sizeTargetWith = 2 * 2.8125f;
 
     platform::Object* background = scene.Create("Background");
     background->transform().localPosition = {8, 0, 5};
@@ -29,4 +36,5 @@ void BuildLevelScene(platform::Scene& scene) {
     platform::Object* controller = scene.Create("GamePlayManager");
     auto* manager = controller->AddComponent<GamePlayManager>();
     manager->towerPref = LevelTemplates::Tower();
+    manager->camInGame = camInGame;
 }

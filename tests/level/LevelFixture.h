@@ -12,6 +12,7 @@
 #include <string>
 
 #include "data/DataManager.h"
+#include "level/CameraInGame.h"
 #include "level/FloorEnemy.h"
 #include "level/GamePlayManager.h"
 #include "level/HeroMain.h"
@@ -19,6 +20,7 @@
 #include "level/PieceClasses.h"
 #include "level/TowerCS.h"
 #include "platform/core/Harness.h"
+#include "platform/render/Camera.h"
 #include "platform/system/Assets.h"
 #include "platform/system/Log.h"
 
@@ -46,6 +48,20 @@ public:
         overrides["LevelData/Level_" + std::to_string(level) + ".json"] = std::move(json);
     }
 
+    // Gives the level its camera, placed as the level scene places it; without one the
+    // review and the slides finish at once.
+    CameraInGame* AddCamera() {
+        platform::Object* o = harness.scene().Create("Main Camera");
+        o->tag = "MainCamera";
+        o->transform().localPosition = {0, 0, -10};
+        auto* c = o->AddComponent<platform::Camera>();
+        c->orthographicSize = 10;
+        camera = o->AddComponent<CameraInGame>();
+        camera->cam = c;
+        camera->sizeTargetWith = 2 * 2.8125f;
+        return camera;
+    }
+
     // Builds the level controller and plays `level`.
     GamePlayManager* Play(int level) {
         GamePlayManager::levelPending = level;
@@ -53,6 +69,7 @@ public:
         manager = o->AddComponent<GamePlayManager>();
         manager->towerPref = LevelTemplates::Tower();
         manager->musicPlay.clear();
+        manager->camInGame = camera;
         harness.RunFrames(2);
         return manager;
     }
@@ -86,6 +103,7 @@ public:
 
     platform::Harness harness;
     GamePlayManager* manager = nullptr;
+    CameraInGame* camera = nullptr;
     std::map<std::string, std::string> overrides;
 };
 
