@@ -11,6 +11,7 @@
 #include "UiFixture.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/RenderSystem.h"
+#include "support/Shots.h"
 #include "ui/frames/ExampleFrame.h"
 #include "ui/frames/FrameManager.h"
 #include "ui/widgets/TextNotify.h"
@@ -22,20 +23,7 @@ const Color kCream = Color::FromHex(0xfff1d6);
 
 class ScreenshotTest : public UiFixture {
 protected:
-    static std::string ShotPath(const std::string& name) {
-        const char* dir = std::getenv("TOWERKIN_SHOTS");
-        std::filesystem::path folder =
-            dir && *dir ? std::filesystem::path(dir)
-                        : std::filesystem::temp_directory_path() / "towerkin_ui_shots";
-        std::filesystem::create_directories(folder);
-        return (folder / name).string();
-    }
-    FrameCapture Shoot(const std::string& name) {
-        FrameCapture shot = RenderSystem::Get().Capture();
-        EXPECT_FALSE(shot.empty());
-        EXPECT_TRUE(shot.SavePng(ShotPath(name)));
-        return shot;
-    }
+    FrameCapture Shoot(const std::string& name) { return shots::Shoot("towerkin_ui_shots", name); }
     // The lowest and highest pixel of the column at x near `c` (y0 > y1 when there is none).
     static void Extent(const FrameCapture& shot, int x, Color c, int& y0, int& y1) {
         y0 = shot.height();

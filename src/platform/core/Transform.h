@@ -22,6 +22,8 @@ struct Affine {
     Affine operator*(const Affine& o) const;
     Affine Inverse() const;
     static Affine TRS(Vector3 position, float degrees, Vector3 scale);
+    // Maps the unit square onto the axis-aligned rectangle at (x, y) of size w x h.
+    static Affine Rect(float x, float y, float w, float h) { return {w, 0, 0, h, x, y, 0}; }
 };
 
 class Transform {

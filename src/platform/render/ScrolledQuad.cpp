@@ -4,17 +4,6 @@
 
 namespace platform {
 
-namespace {
-Affine UnitPart(float x, float y, float w, float h) {
-    Affine m;
-    m.a = w;
-    m.d = h;
-    m.tx = x;
-    m.ty = y;
-    return m;
-}
-}  // namespace
-
 void AddScrolledQuad(DrawList& list, const DrawState& state, const QuadDesc& quad, Vector2 offset,
                      const Rect* hole) {
     // A point u of the area shows the picture at fraction(u + offset): the area splits where
@@ -29,7 +18,7 @@ void AddScrolledQuad(DrawList& list, const DrawState& state, const QuadDesc& qua
         for (const auto& x : xs) {
             if (x[1] <= 1e-6f) continue;
             QuadDesc part = quad;
-            part.transform = quad.transform * UnitPart(x[0], y[0], x[1], y[1]);
+            part.transform = quad.transform * Affine::Rect(x[0], y[0], x[1], y[1]);
             part.uv = {quad.uv.x + x[2] * quad.uv.width, quad.uv.y + y[2] * quad.uv.height,
                        x[1] * quad.uv.width, y[1] * quad.uv.height};
             if (hole)

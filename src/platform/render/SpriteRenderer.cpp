@@ -13,15 +13,6 @@ namespace {
 // A tiled area beyond this many tiles is cut short: a mistake in the size, not a design.
 constexpr int kMaxTiles = 4096;
 
-Affine RectMap(float x, float y, float w, float h) {
-    Affine m;
-    m.a = w;
-    m.d = h;
-    m.tx = x;
-    m.ty = y;
-    return m;
-}
-
 }  // namespace
 
 Vector2 SpriteRenderer::DrawSize() const {
@@ -108,7 +99,7 @@ void SpriteRenderer::SubmitTiles(DrawList& list, const DrawState& state, const Q
             if (cx1 - cx0 <= epsX) continue;
             float fx0 = (cx0 - x0) / tile.x, fx1 = (cx1 - x0) / tile.x;
             QuadDesc q = base;
-            q.transform = base.transform * RectMap(cx0, cy0, cx1 - cx0, cy1 - cy0);
+            q.transform = base.transform * Affine::Rect(cx0, cy0, cx1 - cx0, cy1 - cy0);
             q.uv = {uv.x + fx0 * uv.width, uv.y + fy0 * uv.height, (fx1 - fx0) * uv.width,
                     (fy1 - fy0) * uv.height};
             list.AddQuad(state, q);
@@ -145,7 +136,7 @@ void SpriteRenderer::SubmitSliced(DrawList& list, const DrawState& state, const 
             if (xs[i + 1] - xs[i] <= 0) continue;
             QuadDesc q = base;
             q.transform =
-                base.transform * RectMap(xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]);
+                base.transform * Affine::Rect(xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]);
             q.uv = Rect::MinMax(us[i], vs[j], us[i + 1], vs[j + 1]);
             list.AddQuad(state, q);
         }

@@ -87,6 +87,12 @@ void GameAds::OnSdkInitialized() {
     InitializeBannerAds();
 }
 
+// One more failed load: waits 2, 4, 8, 16, 32, then 64 s at most.
+double GameAds::NextRetryDelay(int& attempt) {
+    ++attempt;
+    return std::pow(2.0, std::min(6, attempt));
+}
+
 // ---- interstitials ----
 
 void GameAds::InitializeInterstitialAds() {
@@ -99,8 +105,7 @@ void GameAds::InitializeInterstitialAds() {
     };
     events.loadFailed = [self](const std::string&, const AdError& error) {
         if (!self) return;
-        self->interstitialRetryAttempt++;
-        double delay = std::pow(2.0, std::min(6, self->interstitialRetryAttempt));
+        double delay = NextRetryDelay(self->interstitialRetryAttempt);
         Log::Info(fmt::format("[MaxSDK]Interstitial failed to load with error code:{}",
                               platform::ToString(error.code)));
         self->StartRoutine(self->RetryLoad(delay, true));
@@ -177,8 +182,7 @@ void GameAds::InitializeRewardedAds() {
     };
     events.loadFailed = [self](const std::string&, const AdError& error) {
         if (!self) return;
-        self->rewardedRetryAttempt++;
-        double delay = std::pow(2.0, std::min(6, self->rewardedRetryAttempt));
+        double delay = NextRetryDelay(self->rewardedRetryAttempt);
         Log::Info(fmt::format("[MaxSDK]Rewarded ad failed to load with error code: {}",
                               platform::ToString(error.code)));
         self->StartRoutine(self->RetryLoad(delay, false));

@@ -63,6 +63,7 @@ private:
     void LoadRewardedAd();
     // Loads again after 2 ^ min(6, attempt) seconds of game time.
     platform::Routine RetryLoad(double delaySeconds, bool interstitial);
+    static double NextRetryDelay(int& attempt);
 
     void OnInterstitialHidden();
     void OnInterstitialDisplayFailed(const platform::AdError& error);

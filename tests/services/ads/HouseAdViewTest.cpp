@@ -22,6 +22,7 @@
 #include "platform/system/Log.h"
 #include "services/ads/GameAds.h"
 #include "services/ads/HouseAdCanvasView.h"
+#include "support/Shots.h"
 
 using namespace platform;
 
@@ -68,20 +69,7 @@ protected:
         label->alignment = TextAlign::MiddleCenter;
     }
 
-    static std::string ShotPath(const std::string& name) {
-        const char* dir = std::getenv("TOWERKIN_SHOTS");
-        std::filesystem::path folder =
-            dir && *dir ? std::filesystem::path(dir)
-                        : std::filesystem::temp_directory_path() / "towerkin_ad_shots";
-        std::filesystem::create_directories(folder);
-        return (folder / name).string();
-    }
-    FrameCapture Shoot(const std::string& name) {
-        FrameCapture shot = RenderSystem::Get().Capture();
-        EXPECT_FALSE(shot.empty());
-        EXPECT_TRUE(shot.SavePng(ShotPath(name)));
-        return shot;
-    }
+    FrameCapture Shoot(const std::string& name) { return shots::Shoot("towerkin_ad_shots", name); }
     static int CountNear(const FrameCapture& shot, int y0, int y1, Color c) {
         int n = 0;
         for (int y = y0; y < y1; ++y)
