@@ -10,10 +10,14 @@
 #include "level/CharCodition.h"
 #include "level/CharWin.h"
 #include "level/ChestBonus.h"
+#include "level/Companion.h"
 #include "level/EnemyNormal.h"
 #include "level/FloorEnemy.h"
 #include "level/GamePlayManager.h"
 #include "level/Harmful.h"
+#include "level/HeroHand.h"
+#include "level/HeroMove.h"
+#include "level/HeroTourch.h"
 #include "level/LevelServices.h"
 #include "level/PieceFactory.h"
 #include "level/Weapon.h"
@@ -82,10 +86,19 @@ void HeroMain::SetUpDefault() {
     LstWeaponBag.clear();
 }
 
-void HeroMain::ReadMore(const platform::JsonValue& json, std::string_view /*source*/) {
+void HeroMain::ReadMore(const platform::JsonValue& json, std::string_view source) {
     ReadVector3(json, "spaceTarget", spaceTarget);
     ReadVector3(json, "spaceTargetE", spaceTargetE);
     ReadVector3(json, "knockForce", knockForce);
+    platform::Object* self = gameObject();
+    AddCompanion<HeroTourch>(self, json, "HeroTourch", source);
+    AddCompanion<HeroMove>(self, json, "HeroMove", source);
+    AddCompanion<HeroHand>(self, json, "HeroHand", source);
+}
+
+bool HeroMain::IsHeroHolder() const {
+    HeroTourch* touch = GetComponent<HeroTourch>();
+    return touch && touch->IsBeingHold();
 }
 
 // ---- input to resolution ----
@@ -429,46 +442,6 @@ void HeroMain::CountLabel() {
         });
 }
 
-// ---- movement ----
-
-void HeroMain::MoveWith(const std::string& anim, bool loop, platform::Vector3 target,
-                        std::function<void()> callback) {
-    tween.Kill();
-    platform::Vector3 from = transform().localPosition;
-    if (target.x <= from.x) {
-        // The hero never walks left: a piece behind him is taken where he stands.
-        if (callback) callback();
-        return;
-    }
-    SetAnim(0, anim, loop);
-    float seconds = platform::Vector3::Distance(from, target) / (speed > 0 ? speed : 1);
-    platform::Ref<HeroMain> self(this);
-    tween =
-        platform::Tweens::LocalMove(transform(), target, seconds).OnComplete([self, callback]() {
-            if (!self) return;
-            self->SetAnim(0, self->animIdle, true);
-            if (callback) callback();
-        });
-}
-
-void HeroMain::MoveTarget(platform::Vector3 target, std::function<void()> callback) {
-    MoveWith(animRun, true, target, std::move(callback));
-}
-
-void HeroMain::Suft(platform::Vector3 target, std::function<void()> callback) {
-    MoveWith(animSurf, false, target, std::move(callback));
-}
-
-void HeroMain::DropTarget(platform::Vector3 point, std::function<void()> callback) {
-    tween.Kill();
-    platform::Ref<HeroMain> self(this);
-    tween = platform::Tweens::Move(transform(), point, dropSeconds).OnComplete([self, callback]() {
-        if (!self) return;
-        self->SetUpIdle();
-        if (callback) callback();
-    });
-}
-
 // ---- hits ----
 
 void HeroMain::Hit(const std::string& anim, std::function<void()> callback) {
@@ -517,31 +490,6 @@ void HeroMain::SetUpLoser() {
     tween.Kill();
     SoundManager::PlaySound(soundLose, 1);
     status = Status::DIE;
-}
-
-void HeroMain::SetUpIdle() {
-    tween.Kill();
-    status = Status::IDLE;
-    SetAnim(0, animIdle, true);
-}
-
-void HeroMain::SetUpDrop() {
-    tween.Kill();
-    status = Status::SELECT;
-    SetAnim(0, animDrop, true);
-}
-
-void HeroMain::SetUpDropEnd(std::function<void()> callback) {
-    tween.Kill();
-    status = Status::SELECT;
-    SoundManager::PlaySound(soundDropEnd, 1);
-    SetAnim(0, animDropEnd, false, std::move(callback));
-}
-
-void HeroMain::SetUpSelect() {
-    tween.Kill();
-    status = Status::SELECT;
-    SetAnim(0, animSelect, true);
 }
 
 void HeroMain::ApplySkins() {

@@ -54,14 +54,13 @@ public:
     std::deque<::CharID> LstWeaponBag;
     std::vector<platform::Ref<ChestBonus>> lstChestBonus;
     std::vector<std::string> lstSkin;  // attachments worn on the figure (armor, weapons)
-    bool isHeroHolder = false;
 
     HeroMain() { showPower = true; }
 
     Status STTHero() const { return status; }
     const std::vector<::CharID>& LstItem() const { return lstItem; }
     CharBase* LastCharBase() const { return lastCharBase.Get(); }
-    bool IsHeroHolder() const { return isHeroHolder; }
+    bool IsHeroHolder() const;
 
     void Show(int power, FloorBase* floor) override;
     void SetUpDefault() override;
