@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Starts the game: in a window when there is a display; without one the game says so and runs
-# the same session headless, here for a short run unless a length is given.
+# Starts the game: in a window when there is a display. Without one the level solver plays
+# (--autoplay, headless) and prints each level's result, unless the arguments already say
+# what to run (a replay, a length, or the autoplay itself).
 set -euo pipefail
 exe=$1; shift
 if [[ "$(uname -s)" == Linux && -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     case " $* " in
-        *" --frames "* | *" --seconds "*) ;;
-        *) set -- "$@" --seconds 3 ;;
+        *" --autoplay "* | *" --replay "* | *" --demo "* | *" --frames "* | *" --seconds "*) ;;
+        *) set -- "$@" --autoplay ;;
     esac
 fi
 exec "$exe" "$@"

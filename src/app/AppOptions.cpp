@@ -25,11 +25,13 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 const char* UsageText() {
     return "usage: towerkin [--headless] [--frames N] [--seconds S] [--screenshot FILE [--at S]]\n"
            "                [--data-dir DIR] [--assets DIR] [--config FILE] [--seed N]\n"
-           "                [--window WxH] [--level N] [--autoplay] [--demo]\n";
+           "                [--window WxH] [--level N] [--autoplay] [--demo]\n"
+           "                [--record FILE | --replay FILE]\n";
 }
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string* error) {
     AppOptions o;
+    bool windowSet = false;
     auto fail = [&](const std::string& why) -> std::optional<AppOptions> {
         if (error) *error = why;
         return std::nullopt;
@@ -80,6 +82,13 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
             if (!value(v) || !ParseSize(v, o.windowWidth, o.windowHeight) || o.windowWidth < 64 ||
                 o.windowHeight < 64 || o.windowWidth > 8192 || o.windowHeight > 8192)
                 return fail("--window needs a size like 540x960 (64 to 8192 a side)");
+            windowSet = true;
+        } else if (flag == "--record") {
+            if (!value(o.recordFile) || o.recordFile.empty())
+                return fail("--record needs a file name");
+        } else if (flag == "--replay") {
+            if (!value(o.replayFile) || o.replayFile.empty())
+                return fail("--replay needs a file name");
         } else if (flag == "--level") {
             int level = 0;
             if (!value(v) || !ParseNumber(v, level) || level < 0)
@@ -91,6 +100,14 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
     }
     if (o.shotAt && o.screenshot.empty()) return fail("--at goes with --screenshot");
     if (o.demo && o.level) return fail("--level cannot be used with --demo");
+    if (o.autoplay && o.demo) return fail("--autoplay cannot be used with --demo");
+    if (!o.recordFile.empty() && o.demo) return fail("--record cannot be used with --demo");
+    if (!o.recordFile.empty() && !o.replayFile.empty())
+        return fail("--record and --replay cannot be used together");
+    if (!o.replayFile.empty() && (o.level || o.seed || o.autoplay || o.demo || windowSet))
+        return fail(
+            "--replay takes the level, seed, window size and pointer from its file; "
+            "--level, --seed, --window, --autoplay and --demo cannot go with it");
     return o;
 }
 

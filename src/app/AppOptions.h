@@ -19,7 +19,9 @@ struct AppOptions {
     int windowWidth = 540, windowHeight = 960;
     std::optional<int> level;
     bool autoplay = false;
-    bool demo = false;  // scene 0 is the platform demo instead of the game
+    std::string recordFile;  // --record: the session is written here, frame by frame
+    std::string replayFile;  // --replay: the session is played from here
+    bool demo = false;       // scene 0 is the platform demo instead of the game
     bool help = false;
 };
 

@@ -4,8 +4,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <memory>
+#include <optional>
 
+#include "LevelAutoplay.h"
+#include "ReplayPlayer.h"
+#include "ReplayRecorder.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/Vibration.h"
 #include "platform/core/Engine.h"
@@ -33,11 +39,25 @@ int Application::Run() {
     if (!o.dataDir.empty()) platform::DataDirectory::SetOverride(o.dataDir);
     if (!o.assetsDir.empty()) platform::Assets::SetRoot(o.assetsDir);
     if (!o.configFile.empty()) platform::Settings::SetConfigFile(o.configFile);
-    if (o.autoplay)
-        Log::Info("[App] --autoplay is accepted; the level solver is not part of this build yet");
 
-    uint32_t seed = o.seed.value_or(
-        static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    // A replay takes its seed, level and screen from its file.
+    std::optional<ReplayPlayer> player;
+    if (!o.replayFile.empty()) {
+        std::string why;
+        auto file = ReplayFile::Load(o.replayFile, &why);
+        if (!file) {
+            Log::Error(fmt::format("[Replay] {}: {}", o.replayFile, why));
+            return 2;
+        }
+        player.emplace(std::move(*file));
+    }
+    // The autoplay starts at level 0 unless told otherwise.
+    const std::optional<int> level =
+        player ? player->header().level
+               : (o.autoplay && !o.level ? std::optional<int>(0) : o.level);
+    uint32_t seed = player ? player->header().seed
+                           : o.seed.value_or(static_cast<uint32_t>(
+                                 std::chrono::steady_clock::now().time_since_epoch().count()));
     Log::Info(fmt::format("[App] Random seed {}", seed));
 
     platform::Engine engine;
@@ -45,14 +65,21 @@ int Application::Run() {
     if (o.demo)
         RegisterDemoScenes(engine);
     else
-        RegisterGameScenes(engine, GameStart{o.level});
+        RegisterGameScenes(engine, GameStart{level});
 
+    int width = o.windowWidth, height = o.windowHeight;
+    if (player) {
+        // The window in points that gives the recorded drawable.
+        float dpi = player->header().dpiScale;
+        width = std::max(64, static_cast<int>(std::lround(player->header().screenWidth / dpi)));
+        height = std::max(64, static_cast<int>(std::lround(player->header().screenHeight / dpi)));
+    }
     std::unique_ptr<platform::SdlWindow> window;
     if (!o.headless) {
         std::string why;
         platform::WindowOptions wo;
-        wo.width = o.windowWidth;
-        wo.height = o.windowHeight;
+        wo.width = width;
+        wo.height = height;
         window = platform::SdlWindow::Open(wo, &why);
         if (!window) Log::Info(fmt::format("[App] No display ({}); running headless", why));
     }
@@ -60,7 +87,7 @@ int Application::Run() {
     if (window)
         window->Attach(engine);
     else
-        render.SetScreenSize(o.windowWidth, o.windowHeight);
+        render.SetScreenSize(width, height);
     const bool headless = !window;
     // Sound and vibration reach the device only in a window; headless runs use the null
     // device, so tests and CI need no sound card.
@@ -68,13 +95,40 @@ int Application::Run() {
                                                              : platform::AudioBackend::Sdl);
     platform::Vibration::UseHaptics(!headless);
 
+    // After the window, so the replay's pointer wins over the window's and the recording
+    // holds the window's screen.
+    if (player) player->Attach(engine);
+    ReplayRecorder recorder;
+    if (!o.recordFile.empty()) {
+        std::string why;
+        if (!recorder.Open(engine, o.recordFile, seed, level, &why)) {
+            Log::Error(fmt::format("[Replay] {}: {}", o.recordFile, why));
+            return 2;
+        }
+    }
+
     double limitSeconds = o.seconds;
-    if (headless && o.frames == 0 && limitSeconds == 0) {
+    if (headless && !player && !o.autoplay && o.frames == 0 && limitSeconds == 0) {
         limitSeconds = o.shotAt ? *o.shotAt + kFixedStep : kDefaultHeadlessSeconds;
         Log::Info(fmt::format("[App] Headless run of {:.2f} s", limitSeconds));
     }
 
     engine.LoadScene(0);
+    bool levelLost = false;
+    if (o.autoplay) {
+        LevelAutoplay::Options play;
+        // The autoplay starts the next level itself, not through the pointer, so a recording
+        // could not replay it: a recorded autoplay plays its one level.
+        play.nextLevels = o.recordFile.empty();
+        if (!play.nextLevels) Log::Info("[Autoplay] Recording: only the first level is played");
+        play.onOutcome = [&levelLost](const LevelOutcome& outcome) {
+            std::printf("%s\n", outcome.Describe().c_str());
+            std::fflush(stdout);
+            levelLost |= !outcome.won;
+        };
+        play.onFinished = [&engine] { engine.RequestQuit(); };
+        LevelAutoplay::Get().Start(std::move(play));
+    }
     bool shotTaken = o.screenshot.empty();
     bool shotFailed = false;
     auto takeShot = [&] {
@@ -91,13 +145,20 @@ int Application::Run() {
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     while (!engine.quitRequested()) {
         double dt = kFixedStep;
-        if (!headless) {
+        if (player) {
+            if (player->Done()) break;
+            dt = player->NextDelta();
+        } else if (!headless) {
             Uint64 now = SDL_GetPerformanceCounter();
             dt = frames == 0 ? kFixedStep : (now - last) / ticksPerSecond;
             last = now;
         }
         Uint64 frameStart = SDL_GetPerformanceCounter();
-        engine.Frame(dt);
+        if (player)
+            player->Step(engine);
+        else
+            engine.Frame(dt);
+        recorder.Capture(dt);
         ++frames;
         elapsed += dt;
         if (!shotTaken && o.shotAt && elapsed + 1e-9 >= *o.shotAt) takeShot();
@@ -105,17 +166,26 @@ int Application::Run() {
         if (limitSeconds > 0 && elapsed + 1e-9 >= limitSeconds) break;
         if (!headless) {
             // Held to the frame rate the game asked for (with vsync a frame at the display's
-            // rate has no time left over, so only a lower request waits here).
+            // rate has no time left over, so only a lower request waits here); a replay in
+            // a window keeps the recorded pace.
             double spent = (SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
-            double rest = 1.0 / TargetFrameRate::Effective() - spent;
+            double rest = (player ? dt : 1.0 / TargetFrameRate::Effective()) - spent;
             if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
         }
     }
     if (!shotTaken) takeShot();
     if (!engine.quitRequested()) engine.SendApplicationQuit();
     platform::Vibration::Close();
+    const bool recordFailed = !o.recordFile.empty() && !recorder.Finish();
     Log::Info(fmt::format("[App] Session ended after {} frames, {:.2f} s", frames, elapsed));
-    return shotFailed ? 1 : 0;
+    bool replayFailed = false;
+    if (player) {
+        Log::Info(fmt::format("[Replay] Played {} of {} recorded frames{}", player->framesPlayed(),
+                              player->frameCount(),
+                              player->diverged() ? "; the session left its recording" : ""));
+        replayFailed = player->diverged();
+    }
+    return shotFailed || recordFailed || replayFailed || levelLost ? 1 : 0;
 }
 
 }  // namespace app

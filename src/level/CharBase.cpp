@@ -1,5 +1,7 @@
 #include "level/CharBase.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "level/FloorBase.h"
@@ -24,13 +26,17 @@ void CharBase::SetOrder(int order) {
         sprite->sortingOrder = order;
 }
 
-void CharBase::SetAnim(int track, std::string_view name, bool loop, SpineBase::Callback callback,
-                       SpineBase::EventCallback eventCallback, float timeScale) {
-    if (SpineBase* s = Spine()) {
-        s->SetAnim(track, name, loop, std::move(callback), std::move(eventCallback), timeScale);
-        return;
-    }
+float CharBase::SetAnim(int track, std::string_view name, bool loop, SpineBase::Callback callback,
+                        SpineBase::EventCallback eventCallback, float timeScale) {
+    if (SpineBase* s = Spine())
+        return s->SetAnim(track, name, loop, std::move(callback), std::move(eventCallback),
+                          timeScale);
     if (callback) callback();
+    return 0;
+}
+
+SpineBase* CharBase::AddSpine(platform::Object* shown) {
+    return shown->AddComponent<SpineBase>();
 }
 
 void CharBase::SetLabel(std::string_view text, platform::Color color) {
@@ -40,21 +46,32 @@ void CharBase::SetLabel(std::string_view text, platform::Color color) {
     label->color = color;
 }
 
+namespace {
+// World units the larger side of a piece's icon takes on the board.
+constexpr float kIconSize = 1.1f;
+}  // namespace
+
 void CharBase::BuildDisplay() {
     platform::Object* self = gameObject();
     if (!self || self->transform().Find("display")) return;
     platform::Object* shown = self->CreateChild("display");
     shown->transform().localScale = platform::Vector3(displayScale, displayScale, 1);
-    shown->AddComponent<SpineBase>();
     if (!figure.empty()) {
         auto* skeleton = shown->AddComponent<platform::SkeletonAnimation>();
         skeleton->skeletonName = figure;
         skeleton->initialAnimation = animIdle;
         shown->AddComponent<platform::SkeletonRenderer>();
     } else if (!icon.empty()) {
+        // A piece without a figure stands on its floor as its icon, fitted to the size of a
+        // figure whatever the picture's own size.
         auto* sprite = shown->AddComponent<platform::SpriteRenderer>();
-        sprite->sprite = platform::Sprites::Load(icon);
+        sprite->sprite = platform::Sprites::Load(icon, 100, {0.5f, 0});
+        float side = std::max(sprite->sprite.rect.width, sprite->sprite.rect.height);
+        if (side > 0) sprite->sprite.pixelsPerUnit = side / kIconSize;
     }
+    // After the figure: the animation component finds it on its object.
+    SpineBase* spine = AddSpine(shown);
+    spine->idleAnimNames = {animIdle};
     if (showPower) {
         platform::Object* label = self->CreateChild("txtPower");
         label->transform().localPosition = platform::Vector3(0, labelHeight, 0);

@@ -5,8 +5,8 @@
 //
 // Object tree of a piece (made by BuildDisplay when the template is read):
 //   <piece>            the CharBase subclass
-//     display          SkeletonAnimation + SkeletonRenderer + SpineBase, or a SpriteRenderer
-//                      with the icon when the piece has no figure
+//     display          SkeletonAnimation + SkeletonRenderer + the piece's SpineBase kind, or
+//                      a SpriteRenderer with the icon when the piece has no figure
 //     txtPower         TextRenderer with the number (pieces that show one)
 
 #include <string>
@@ -58,10 +58,11 @@ public:
     // Drawing order of the display (floors pass the piece's index).
     void SetOrder(int order);
 
-    // Plays an animation on the display's figure (callbacks at once without one).
-    void SetAnim(int track, std::string_view name, bool loop,
-                 SpineBase::Callback callback = nullptr,
-                 SpineBase::EventCallback eventCallback = nullptr, float timeScale = 1);
+    // Plays an animation on the display's figure and returns its length (callbacks at once,
+    // and 0, without one).
+    float SetAnim(int track, std::string_view name, bool loop,
+                  SpineBase::Callback callback = nullptr,
+                  SpineBase::EventCallback eventCallback = nullptr, float timeScale = 1);
     void SetLabel(std::string_view text, platform::Color color);
 
     template <class V>
@@ -84,8 +85,11 @@ protected:
     CharBase(const CharBase&) = default;
     // Reads what Fields cannot (vectors, companion components); nothing by default.
     virtual void ReadMore(const platform::JsonValue& /*json*/, std::string_view /*source*/) {}
-    // Builds the display and label children of a template object.
+    // Builds the display and label children of a template object (once; later calls do
+    // nothing).
     void BuildDisplay();
+    // Puts the piece's kind of animation component on its display: a plain SpineBase here.
+    virtual SpineBase* AddSpine(platform::Object* shown);
 };
 
 // Gives a piece class its template reading: the class's Fields from the file, then the

@@ -3,7 +3,6 @@
 #include "level/CharBase.h"
 #include "level/EnemyNormal.h"
 #include "level/HeroMain.h"
-#include "meta/settings/SoundManager.h"
 #include "platform/time/Random.h"
 
 void EnemyAttack::Attack(HeroMain* hero, std::function<void()> callBack) {
@@ -30,8 +29,8 @@ float EnemyAttack::DrawDepth() const {
     }
 }
 
+// The blow's sound comes from the enemy, which sounds every event of its figure.
 void EnemyAttack::OnAttackEvent(const std::string& name) {
-    SoundManager::PlaySound(attackSound, 1);
     HeroMain* hero = heroTarget.Get();
     if (!hero) return;
     auto is = [&name](const std::string& configured) {

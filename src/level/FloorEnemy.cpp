@@ -33,9 +33,11 @@ bool FloorEnemy::IsUnLock() const {
 }
 
 void FloorEnemy::RemoveChase(CharBase* charB) {
-    auto it = std::find_if(lstCharBase.begin(), lstCharBase.end(),
-                           [charB](const auto& piece) { return piece.Get() == charB; });
-    if (it != lstCharBase.end()) lstCharBase.erase(it);
+    // A piece is often destroyed by the time the hero is done with it (a weapon taken, an
+    // enemy thrown), and its entry then reads empty: empty entries are pieces no longer on the
+    // floor, and must not hide the ones behind them.
+    std::erase_if(lstCharBase,
+                  [charB](const auto& piece) { return !piece || piece.Get() == charB; });
 }
 
 platform::Vector3 FloorEnemy::DropPoint() const {

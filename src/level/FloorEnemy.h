@@ -26,6 +26,7 @@ public:
     CharBase* CharFace() const;
     // False while a lock (CHAIN) stands on the floor.
     bool IsUnLock() const;
+    // Takes the piece off the floor, with any piece destroyed meanwhile.
     void RemoveChase(CharBase* charB);
 
     void SetUpHeroPosition(HeroMain* hero, std::function<void()> callback) override;

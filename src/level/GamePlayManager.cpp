@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include "data/DataManager.h"
+#include "level/BackgroundSkin.h"
 #include "level/CameraInGame.h"
+#include "level/CastleCS.h"
 #include "level/CharWin.h"
 #include "level/ChestBonus.h"
 #include "level/EnemyNormal.h"
 #include "level/FloorEnemy.h"
+#include "level/GamePlayFinal.h"
 #include "level/HeroMain.h"
 #include "level/LevelServices.h"
 #include "level/PieceFactory.h"
@@ -43,7 +46,10 @@ constexpr int kReviewFloors = 6;
 
 GamePlayManager::GamePlayManager(const GamePlayManager& other)
     : Cloneable(other),
+      backgroundSkin(other.backgroundSkin),
+      gamePlayFinal(other.gamePlayFinal),
       towerPref(other.towerPref),
+      prefCastle(other.prefCastle),
       camInGame(other.camInGame),
       musicPlay(other.musicPlay),
       bossScale(other.bossScale) {}
@@ -61,7 +67,7 @@ void GamePlayManager::OnDestroy() {
 }
 
 void GamePlayManager::OnCameraSizeChanged(const EventKey::CameraSizeChanged& /*e*/) {
-    // The background keeps its art as placed; its skin change has no visible effect.
+    if (BackgroundSkin* background = backgroundSkin.Get()) background->ChangeSkin(skin);
 }
 
 void GamePlayManager::Update() {
@@ -107,6 +113,7 @@ void GamePlayManager::PlayGame() {
     LevelServices::LogEvent(
         GameEvent::Create("level_start").Add("level", fmt::format("{}", levelLoaded + 1)));
     skin = (levelLoaded / 5) % 4;
+    if (BackgroundSkin* background = backgroundSkin.Get()) background->ChangeSkin(skin);
     GetQuestLevelData(levelData);
     EventDispatcher::Dispatch(EventKey::LoadLevel(levelLoaded, IdCharWinKind));
     RenderMap();
@@ -167,6 +174,7 @@ void GamePlayManager::RenderMap() {
     towerHero = nullptr;
     if (EnemyNormal* boss = bossBonus.Get()) platform::Object::Destroy(boss->gameObject());
     bossBonus = nullptr;
+    if (GamePlayFinal* finale = gamePlayFinal.Get()) finale->ClearAllTower();
     if (levelData.StyleLevel() == StyleLevel::CASTLE) {
         SetUpCastle();
         return;
@@ -218,10 +226,17 @@ void GamePlayManager::SetUpBossBonus() {
 }
 
 void GamePlayManager::SetUpCastle() {
-    // Castle levels are built with the castle of a later step; until then the level is logged
-    // and plays with no towers.
-    platform::Log::Warning(fmt::format(
-        "[GamePlayManager] level {} is a castle level; castles are not built yet", levelLoaded));
+    CastleCS* castle = prefCastle ? platform::Instantiate(prefCastle.Get(), &transform()) : nullptr;
+    if (!castle) {
+        platform::Log::Error(fmt::format(
+            "[GamePlayManager] level {} is a castle level and the scene has no castle template",
+            levelLoaded));
+        return;
+    }
+    castle->gameObject()->name = "Castle";
+    castle->transform().localPosition = {0, TOWER_TRANS_Y, 0};
+    castle->Show(levelData);
+    lstTower.emplace_back(castle);
 }
 
 void GamePlayManager::SetUpViewLevel(std::function<void()> callback) {
@@ -321,11 +336,21 @@ void GamePlayManager::AffterClearTower() {
     if (lastTower) {
         EventDispatcher::Dispatch(EventKey::EventClearFloor{});
         if (bossBonus) {
-            // The boss finale comes with the castle and finale step; until then the boss
-            // counts as beaten once the last tower is cleared.
             h->SetUpStatus(HeroMain::Status::HELLO);
-            h->SetUpWin();
-            SetUpWin();
+            GamePlayFinal* finale = gamePlayFinal.Get();
+            if (!finale) {
+                platform::Log::Warning(
+                    "[GamePlayManager] no finale in the scene; the boss counts as beaten");
+                h->SetUpWin();
+                SetUpWin();
+                return;
+            }
+            platform::Ref<GamePlayManager> self(this);
+            finale->Show([self]() {
+                if (!self) return;
+                if (HeroMain* hero = self->hero.Get()) hero->SetUpWin();
+                self->SetUpWin();
+            });
             return;
         }
         bool enemyLast = dynamic_cast<EnemyNormal*>(h->LastCharBase()) != nullptr;

@@ -17,6 +17,9 @@
 #include "platform/routine/Routine.h"
 
 class TowerCS;
+class CastleCS;
+class BackgroundSkin;
+class GamePlayFinal;
 class HeroMain;
 class EnemyNormal;
 class CameraInGame;
@@ -34,7 +37,11 @@ public:
     static int levelPending;
 
     // ---- scene-set ----
+    platform::Ref<BackgroundSkin> backgroundSkin;
+    // The boss finale; with none a boss counts as beaten once the last tower is cleared.
+    platform::Ref<GamePlayFinal> gamePlayFinal;
     platform::Ref<TowerCS> towerPref;
+    platform::Ref<CastleCS> prefCastle;
     // The level camera; with none the review and the slides finish at once.
     platform::Ref<CameraInGame> camInGame;
     std::vector<std::string> musicPlay{"music/level_1", "music/level_2", "music/level_3"};

@@ -15,14 +15,20 @@
 #include "level/FloorEnemy.h"
 #include "level/GamePlayManager.h"
 #include "level/Harmful.h"
+#include "level/HeroAttack.h"
 #include "level/HeroHand.h"
 #include "level/HeroMove.h"
+#include "level/HeroRagdoll.h"
+#include "level/HeroSound.h"
+#include "level/HeroSpine.h"
 #include "level/HeroTourch.h"
 #include "level/LevelServices.h"
 #include "level/PieceFactory.h"
 #include "level/Weapon.h"
 #include "meta/settings/SoundManager.h"
+#include "platform/physics/Ragdoll.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonRagdoll.h"
 #include "platform/tween/Tweens.h"
 
 using Tarvo::Base::Events::EventDispatcher;
@@ -51,7 +57,7 @@ void HeroMain::Dress() {
     for (const ArmorItemData& armor : data->LstItemArmor())
         if (armor.ItemID() == player.ArmorID && !armor.NameArmor().empty())
             lstSkin = {armor.NameArmor()};
-    ApplySkins();
+    if (HeroSpine* s = Hr_Spine()) s->SetSkin(lstSkin);
 }
 
 void HeroMain::ApplySkinColor(::ItemID skinID) {
@@ -60,9 +66,7 @@ void HeroMain::ApplySkinColor(::ItemID skinID) {
     for (const SkinItemData& skinItem : data->LstItemSkin()) {
         if (skinItem.ItemID() != skinID) continue;
         skinColor = skinItem.Color();
-        SpineBase* s = Spine();
-        if (platform::SkeletonAnimation* figure = s ? s->Figure() : nullptr)
-            figure->skeleton().color = skinColor;
+        if (HeroSpine* s = Hr_Spine()) s->SetSkinByColor(skinColor);
         SetLabel(fmt::format("{}", shownPower), skinColor);
         return;
     }
@@ -80,20 +84,53 @@ void HeroMain::SetUpDefault() {
     tween.Kill();
     lstItem.clear();
     status = Status::IDLE;
-    SetAnim(0, animIdle, true);
     Weapon = ::CharID::NONE;
     Weapon_II = ::CharID::NONE;
     LstWeaponBag.clear();
+    PlayIdle();
+}
+
+void HeroMain::PlayIdle() {
+    if (HeroSpine* s = Hr_Spine())
+        s->DOAnimIdle(0, true);
+    else
+        SetAnim(0, animIdle, true);
+}
+
+HeroSpine* HeroMain::Hr_Spine() const {
+    return dynamic_cast<HeroSpine*>(Spine());
+}
+HeroSound* HeroMain::Hr_Sound() const {
+    return GetComponent<HeroSound>();
+}
+HeroAttack* HeroMain::Hr_Attack() const {
+    return GetComponent<HeroAttack>();
+}
+HeroRagdoll* HeroMain::Hr_Ragdoll() const {
+    return GetComponent<HeroRagdoll>();
+}
+
+SpineBase* HeroMain::AddSpine(platform::Object* shown) {
+    return shown->AddComponent<HeroSpine>();
 }
 
 void HeroMain::ReadMore(const platform::JsonValue& json, std::string_view source) {
     ReadVector3(json, "spaceTarget", spaceTarget);
     ReadVector3(json, "spaceTargetE", spaceTargetE);
-    ReadVector3(json, "knockForce", knockForce);
     platform::Object* self = gameObject();
     AddCompanion<HeroTourch>(self, json, "HeroTourch", source);
     AddCompanion<HeroMove>(self, json, "HeroMove", source);
     AddCompanion<HeroHand>(self, json, "HeroHand", source);
+    auto* attack = AddCompanion<HeroAttack>(self, json, "HeroAttack", source);
+    if (auto it = json.find("HeroAttack"); it != json.end() && it->is_object())
+        ReadVector3(*it, "forceUp", attack->forceUp);
+    AddCompanion<HeroSound>(self, json, "HeroSound", source);
+    AddCompanion<HeroRagdoll>(self, json, "HeroRagdoll", source);
+    // The figure and its animation set, so their names can be read now.
+    BuildDisplay();
+    platform::Object* shown = display.Get(this);
+    if (shown) AddCompanion<HeroSpine>(shown, json, "HeroSpine", source);
+    if (shown && !figure.empty()) shown->AddComponent<platform::SkeletonRagdoll>();
 }
 
 bool HeroMain::IsHeroHolder() const {
@@ -161,7 +198,7 @@ void HeroMain::HandleCharFace(FloorEnemy* floorE, std::function<void()> callback
 
 void HeroMain::AfferHandleChar(FloorEnemy* floorE) {
     status = Status::IDLE;
-    SetAnim(0, animIdle, true);
+    PlayIdle();
     CharBase* face = floorE->CharFace();
     if (!face || face->IsDestroying()) {
         if (GamePlayManager* manager = Manager()) manager->AffterClearFloor();
@@ -196,65 +233,6 @@ void HeroMain::ActionDetail(CharBase* charG, std::function<void()> callBack) {
     // A lock facing the hero is not acted on.
 }
 
-// ---- fights ----
-
-void HeroMain::Action_Attack(EnemyNormal* enemy, std::function<void()> callback,
-                             float mutibleTarget, bool needCombo) {
-    platform::Ref<HeroMain> self(this);
-    platform::Ref<EnemyNormal> enemyRef(enemy);
-    MoveTarget(enemy->transform().localPosition + spaceTargetE * mutibleTarget,
-               [self, enemyRef, callback, needCombo]() {
-                   if (self && enemyRef) self->AttackEnemy(enemyRef.Get(), callback, needCombo);
-               });
-}
-
-void HeroMain::AttackEnemy(EnemyNormal* enemy, std::function<void()> callback, bool needCombo) {
-    platform::Ref<HeroMain> self(this);
-    platform::Ref<EnemyNormal> enemyRef(enemy);
-    int enemyPower = enemy->Power();
-    if (enemyPower >= Cur_Power) {
-        // A tie loses: only a strictly greater number wins.
-        enemy->AttackWin(this, [self, enemyPower]() {
-            if (!self) return;
-            SoundManager::Vibrate();
-            self->SetUpLoser();
-            self->loseCall = platform::Tweens::DelayedCall(
-                                 self->loseDelay,
-                                 [self, enemyPower]() {
-                                     if (self) self->AddPower(-enemyPower);
-                                 },
-                                 true)
-                                 .SetTarget(self.Get());
-        });
-        return;
-    }
-    // The hero's blow: the weapon's attack when he holds one (the fuller presentation of blows
-    // and throws comes with the combat presentation).
-    std::string attack = animAttack;
-    if (auto* weapon = dynamic_cast<::Weapon*>(PieceFactory::TemplateOf(Weapon)))
-        attack = weapon->GetNameAttack(needCombo);
-    SoundManager::PlaySound(soundHit, 1);
-    SetAnim(
-        0, attack, false,
-        [self, enemyRef, enemyPower, callback]() {
-            if (!self) return;
-            if (EnemyNormal* e = enemyRef.Get()) e->AddForce(self->knockForce);
-            self->SetAnim(0, self->animIdle, true);
-            self->AddPower(enemyPower);
-            if (callback) callback();
-        },
-        [enemyRef](const std::string& name) {
-            EnemyNormal* e = enemyRef.Get();
-            if (!e) return;
-            if (name == "hit_top")
-                e->GetDameTop();
-            else if (name == "hit_bot")
-                e->GetDameBot();
-            else if (name.starts_with("hit"))
-                e->GetDameMid();
-        });
-}
-
 // ---- pick-ups, traps, items, goals ----
 
 void HeroMain::Action_Weapon(::Weapon* weapon, std::function<void()> callback) {
@@ -274,27 +252,31 @@ void HeroMain::Action_Weapon(::Weapon* weapon, std::function<void()> callback) {
                 if (callback) callback();
                 return;
             }
-            SoundManager::PlaySound(self->soundGetItem, 1);
+            if (HeroSound* sound = self->Hr_Sound()) sound->PlaySoundGetItem();
             self->AddPower(gain);
             self->Weapon = kind;
             self->GetWeaponInBag(kind);
-            if (!attachment.empty()) self->lstSkin.push_back(attachment);
-            self->ApplySkins();
-            self->SetAnim(0, self->animGetWeapon, false, callback);
+            HeroSpine* spine = self->Hr_Spine();
+            if (!spine) {
+                if (callback) callback();
+                return;
+            }
+            if (!attachment.empty()) spine->AddSkin(attachment);
+            spine->DOAnimGetItemWeapon(0, false, callback);
         });
     });
 }
 
 void HeroMain::GetWeapon(::Weapon* weapon, int power_) {
     if (!weapon) return;
-    SoundManager::PlaySound(soundGetItem, 1);
+    if (HeroSound* sound = Hr_Sound()) sound->PlaySoundGetItem();
     SoundManager::PlaySound(weapon->GetWPSound(), 1);
     AddPower(power_);
     Weapon = weapon->CharID();
     GetWeaponInBag(Weapon);
-    if (!weapon->NameWeapon().empty()) lstSkin.push_back(weapon->NameWeapon());
-    ApplySkins();
-    SetAnim(0, animIdle, true);
+    if (HeroSpine* spine = Hr_Spine(); spine && !weapon->NameWeapon().empty())
+        spine->AddSkin(weapon->NameWeapon());
+    PlayIdle();
 }
 
 void HeroMain::GetWeaponInBag(::CharID weaponID) {
@@ -321,10 +303,13 @@ void HeroMain::Action_Harmful(Harmful* trap, std::function<void()> callback) {
             if (callback) callback();
         };
         if (number < 0) {
-            SoundManager::PlaySound(self->soundDamage, 1);
+            if (HeroSound* sound = self->Hr_Sound()) sound->PlaySoundGetDamage();
             SoundManager::Vibrate();
             EventDispatcher::Dispatch(EventKey::EventGetDame{});
-            self->SetAnim(0, self->animHit, false, apply);
+            if (HeroSpine* spine = self->Hr_Spine())
+                spine->DOAnimGetDama(0, false, apply);
+            else
+                apply();
         } else {
             apply();
         }
@@ -337,14 +322,18 @@ void HeroMain::Action_Item(CharItem* item, std::function<void()> callback) {
     platform::Ref<CharItem> itemRef(item);
     MoveTarget(item->transform().localPosition + spaceTarget, [self, itemRef, callback]() {
         if (!self) return;
-        self->SetAnim(0, self->animGetItem, false, [self, itemRef, callback]() {
+        auto gotIt = [self, itemRef, callback]() {
             if (!self) return;
-            SoundManager::PlaySound(self->soundGetItem, 1);
+            if (HeroSound* sound = self->Hr_Sound()) sound->PlaySoundGetItem();
             if (CharItem* i = itemRef.Get())
                 i->GetItem(self.Get(), callback);
             else if (callback)
                 callback();
-        });
+        };
+        if (HeroSpine* spine = self->Hr_Spine())
+            spine->DOAnimGetItem(0, false, gotIt);
+        else
+            gotIt();
     });
 }
 
@@ -354,16 +343,19 @@ void HeroMain::Action_Condition(CharWin* goal) {
     MoveTarget(goal->transform().localPosition + spaceTarget, [self, goalRef]() {
         CharWin* g = goalRef.Get();
         if (!self || !g) return;
-        const std::string& unlock =
-            g->CharID() == ::CharID::PRINCESS ? self->animUnlock2 : self->animUnlock1;
-        self->SetAnim(0, unlock, false, [self, goalRef]() {
+        auto unlocked = [self, goalRef]() {
             if (!self) return;
             self->SetUpWin();
             if (CharWin* g = goalRef.Get())
                 g->GetWin(self.Get(), []() {
                     if (GamePlayManager* manager = Manager()) manager->SetUpWin();
                 });
-        });
+        };
+        int unlock = g->CharID() == ::CharID::PRINCESS ? 2 : 1;
+        if (HeroSpine* spine = self->Hr_Spine())
+            spine->DOAnimUnLock(unlock, 0, false, unlocked);
+        else
+            unlocked();
     });
 }
 
@@ -406,7 +398,8 @@ void HeroMain::ChestRun(ChestBonus* face, std::function<void()> callback) {
 // ---- power ----
 
 void HeroMain::AddPower(int p) {
-    if (p > 0) SoundManager::PlaySound(soundAddPower, 1);
+    if (p > 0)
+        if (HeroSound* sound = Hr_Sound()) sound->PlaySoundAddPower();
     Cur_Power += p;
     bool lost = Cur_Power <= 0;
     if (lost) {
@@ -414,8 +407,9 @@ void HeroMain::AddPower(int p) {
         Cur_Power = 0;
     }
     CountLabel();
-    if (lost)
-        if (GamePlayManager* manager = Manager()) manager->SetUpLoser();
+    if (!lost) return;
+    ShowDefeat();
+    if (GamePlayManager* manager = Manager()) manager->SetUpLoser();
 }
 
 void HeroMain::Mutible(float m) {
@@ -440,62 +434,6 @@ void HeroMain::CountLabel() {
             self->shownPower = static_cast<int>(std::lround(v));
             self->SetLabel(fmt::format("{}", self->shownPower), self->skinColor);
         });
-}
-
-// ---- hits ----
-
-void HeroMain::Hit(const std::string& anim, std::function<void()> callback) {
-    SoundManager::PlaySound(soundDamage, 1);
-    SoundManager::Vibrate();
-    EventDispatcher::Dispatch(EventKey::EventGetDame{});
-    platform::Ref<HeroMain> self(this);
-    SetAnim(0, anim, false, [self, callback]() {
-        if (!self) return;
-        self->SetAnim(0, self->animIdle, true);
-        if (callback) callback();
-    });
-}
-
-void HeroMain::GetDame(std::function<void()> callback) {
-    Hit(animHit, std::move(callback));
-}
-void HeroMain::GetDameTop(std::function<void()> callback) {
-    Hit(animHitTop, std::move(callback));
-}
-void HeroMain::GetDameMid(std::function<void()> callback) {
-    Hit(animHitMid, std::move(callback));
-}
-void HeroMain::GetDameBot(std::function<void()> callback) {
-    Hit(animHitBot, std::move(callback));
-}
-
-void HeroMain::AddForce(platform::Vector3 forceUp, std::function<void()> callback) {
-    if (status == Status::DIE) return;
-    status = Status::DIE;
-    transform().localPosition.z = forceUp.z;
-    // The ragdoll throw comes with the combat presentation; the hero stays where he fell.
-    if (callback) callback();
-}
-
-// ---- poses ----
-
-void HeroMain::SetUpWin() {
-    tween.Kill();
-    SoundManager::PlaySound(soundWin, 1);
-    status = Status::WIN;
-    SetAnim(0, animWin, true);
-}
-
-void HeroMain::SetUpLoser() {
-    tween.Kill();
-    SoundManager::PlaySound(soundLose, 1);
-    status = Status::DIE;
-}
-
-void HeroMain::ApplySkins() {
-    SpineBase* s = Spine();
-    platform::SkeletonAnimation* figure = s ? s->Figure() : nullptr;
-    if (figure) figure->skeleton().SetSkins(lstSkin);
 }
 
 void HeroMain::OnDisable() {

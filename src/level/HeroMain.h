@@ -23,6 +23,10 @@ class Harmful;
 class CharItem;
 class CharWin;
 class ChestBonus;
+class HeroSpine;
+class HeroSound;
+class HeroAttack;
+class HeroRagdoll;
 
 class HeroMain : public PieceClass<HeroMain, CharBase> {
 public:
@@ -33,18 +37,10 @@ public:
     float speed = 6;  // world units per second, walking and surfing
     platform::Vector3 spaceTarget{-0.5f, 0, 0};
     platform::Vector3 spaceTargetE{-1.2f, 0, 0};
-    float dropSeconds = 0.15f;
     float countSeconds = 0.5f;  // the label counts to a new number over this long
     float loseDelay = 3;        // unscaled seconds from a lost fight to the loss
-    std::string animRun = "run", animSurf = "surf", animGetWeapon = "get_weapon",
-                animGetItem = "get_item", animHit = "hit", animHitTop = "hit_high",
-                animHitMid = "hit_middle", animHitBot = "hit_low", animUnlock1 = "unlock_1",
-                animUnlock2 = "unlock_2", animWin = "win", animDrop = "drop",
-                animDropEnd = "drop_end", animSelect = "select", animAttack = "attack_1";
-    std::string soundGetItem = "sounds/get_item", soundAddPower = "sounds/add_power",
-                soundDamage = "sounds/damage", soundWin = "sounds/win", soundLose = "sounds/lose",
-                soundDropEnd = "sounds/drop_end", soundHit = "sounds/hit_1";
-    platform::Vector3 knockForce{700, 700, -200};  // how the last blow throws an enemy
+    // The figure's animations and sounds are the companions' (HeroSpine on the display,
+    // HeroSound).
 
     // ---- run time ----
     std::vector<::CharID> lstItem;
@@ -53,7 +49,7 @@ public:
     ::CharID Weapon_II = ::CharID::NONE;
     std::deque<::CharID> LstWeaponBag;
     std::vector<platform::Ref<ChestBonus>> lstChestBonus;
-    std::vector<std::string> lstSkin;  // attachments worn on the figure (armor, weapons)
+    std::vector<std::string> lstSkin;  // skins worn on the figure (the armor); weapons go over
 
     HeroMain() { showPower = true; }
 
@@ -61,6 +57,12 @@ public:
     const std::vector<::CharID>& LstItem() const { return lstItem; }
     CharBase* LastCharBase() const { return lastCharBase.Get(); }
     bool IsHeroHolder() const;
+    HeroSpine* Hr_Spine() const;
+    HeroSound* Hr_Sound() const;
+    HeroAttack* Hr_Attack() const;
+    HeroRagdoll* Hr_Ragdoll() const;
+    // The idle pose: the weapon's idle with one in hand.
+    void PlayIdle();
 
     void Show(int power, FloorBase* floor) override;
     void SetUpDefault() override;
@@ -102,21 +104,13 @@ public:
     void Fields(V& v) {
         CharBase::Fields(v);
         v("speed", speed);
-        v("animRun", animRun);
-        v("animSurf", animSurf);
-        v("animGetWeapon", animGetWeapon);
-        v("animGetItem", animGetItem);
-        v("animWin", animWin);
-        v("animAttack", animAttack);
-        v("soundGetItem", soundGetItem);
-        v("soundAddPower", soundAddPower);
-        v("soundDamage", soundDamage);
-        v("soundWin", soundWin);
-        v("soundLose", soundLose);
+        v("countSeconds", countSeconds);
+        v("loseDelay", loseDelay);
     }
 
 protected:
     void ReadMore(const platform::JsonValue& json, std::string_view source) override;
+    SpineBase* AddSpine(platform::Object* shown) override;
 
 private:
     void AfferHandleChar(FloorEnemy* floorE);
@@ -126,15 +120,17 @@ private:
     void Action_Item(CharItem* item, std::function<void()> callback);
     void Action_Condition(CharWin* goal);
     void ChestRun(ChestBonus* face, std::function<void()> callback);
-    void MoveWith(const std::string& anim, bool loop, platform::Vector3 target,
-                  std::function<void()> callback);
-    void Hit(const std::string& anim, std::function<void()> callback);
+    // A walk (running) or a slide to `target`, at `speed`.
+    void MoveWith(bool surf, platform::Vector3 target, std::function<void()> callback);
+    // A hurt pose: sound, vibration, EventGetDame, the pose, then idle and `callback`.
+    void Hit(float (HeroSpine::*pose)(int, bool, std::function<void()>),
+             std::function<void()> callback);
     void CountLabel();
+    void ShowDefeat();
     // Colour of the worn skin on the figure and the number, and the worn armor's attachment.
     void Dress();
     void ApplySkinColor(::ItemID skinID);
     void OnSkinChange(const Tarvo::Base::Events::EventKey::EventSkinChange& e);
-    void ApplySkins();
 
     Status status = Status::IDLE;
     platform::Ref<CharBase> lastCharBase;

@@ -1,7 +1,188 @@
 #include "level/HeroTourch.h"
 
+#include <cmath>
+
+#include "foundation/events/EventKey.h"
+#include "level/FloorEnemy.h"
 #include "level/HeroMain.h"
+#include "meta/settings/SoundManager.h"
+#include "platform/core/Object.h"
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ShapeRenderer.h"
+
+using platform::Input;
+using Tarvo::Base::Events::EventDispatcher;
+using Tarvo::Base::Events::EventKey;
+
+namespace {
+constexpr const char* kTouchArea = "touchArea";
+constexpr float kMarkerRadius = 0.45f;
+}  // namespace
+
+HeroTourch::HeroTourch(const HeroTourch& other)
+    : Cloneable(other),
+      musicSelect(other.musicSelect),
+      trainRender(other.trainRender),
+      layerHero(other.layerHero),
+      layerFloor(other.layerFloor),
+      distanceMoveHor(other.distanceMoveHor),
+      offset(other.offset),
+      touchWidth(other.touchWidth),
+      touchHeight(other.touchHeight) {}
 
 void HeroTourch::Init(HeroMain* hero_) {
     hero = hero_;
+}
+
+platform::Vector2 HeroTourch::TouchPoint() const {
+    platform::Vector3 feet = transform().GetPosition();
+    return {feet.x, feet.y + touchHeight / 2};
+}
+
+void HeroTourch::Awake() {
+    if (!hero) Init(GetComponent<HeroMain>());
+    BuildTouchArea();
+    BuildMarker();
+    swipeListener = SwipeDetector::OnSwipe.AddListener(
+        [self = platform::Ref<HeroTourch>(this)](const SwipeData& data) {
+            if (self) self->OnSwipe(data);
+        });
+}
+
+void HeroTourch::Start() {
+    ShowMarker(false);
+}
+
+void HeroTourch::OnDestroy() {
+    SwipeDetector::OnSwipe.RemoveListener(swipeListener);
+    swipeListener = 0;
+}
+
+void HeroTourch::BuildTouchArea() {
+    platform::Object* area = nullptr;
+    if (platform::Transform* t = transform().Find(kTouchArea)) area = t->gameObject();
+    if (!area) {
+        area = gameObject()->CreateChild(kTouchArea);
+        // A trigger: it is only probed, and thrown figures pass through it.
+        auto* box = area->AddComponent<platform::BoxCollider2D>();
+        box->isTrigger = true;
+        box->size = {touchWidth, touchHeight};
+        box->offset = {0, touchHeight / 2};
+    }
+    area->layer = LevelTemplates::LAYER_HERO;
+}
+
+void HeroTourch::BuildMarker() {
+    if (trainRender.Get(this)) return;
+    platform::Object* marker = gameObject()->CreateChild(trainRender.path());
+    // It sits where the finger is: the hero rides `offset` above it.
+    marker->transform().localPosition = {-offset.x, -offset.y, 0};
+    auto* ring = marker->AddComponent<platform::ShapeRenderer>();
+    ring->shape = platform::ShapeKind::Circle;
+    ring->size = {2 * kMarkerRadius, 2 * kMarkerRadius};
+    ring->fill = false;
+    ring->outlineWidth = 0.1f;
+    ring->outlineColor = platform::Color::FromHex(0xffc233);  // the gold of the floor glow
+    ring->sortingOrder = 60;
+    marker->SetActive(false);
+}
+
+void HeroTourch::ShowMarker(bool visible) {
+    if (platform::Object* marker = trainRender.Get(this)) marker->SetActive(visible);
+}
+
+platform::Vector2 HeroTourch::FingerPoint() {
+    platform::Vector2 screen = Input::mousePosition();
+    platform::Camera* camera = platform::Camera::main();
+    if (!camera) return screen;  // a bare scene with no camera: screen and world coincide
+    platform::Vector3 world = camera->ScreenToWorld({screen.x, screen.y, 0});
+    return {world.x, world.y};
+}
+
+FloorEnemy* HeroTourch::FloorAt(platform::Vector2 point) const {
+    platform::Collider2D* found = platform::Physics2D::OverlapPoint(point, layerFloor);
+    return found ? found->gameObject()->GetComponentInParent<FloorEnemy>() : nullptr;
+}
+
+void HeroTourch::Update() {
+    HeroMain* h = hero.Get();
+    if (!h) return;
+    if (Input::GetMouseButtonDown()) {
+        platform::Vector2 finger = FingerPoint();
+        platform::Collider2D* found = platform::Physics2D::OverlapPoint(finger, layerHero);
+        HeroMain* touched = found ? found->gameObject()->GetComponentInParent<HeroMain>() : nullptr;
+        // A touch on the hero in any other status is ignored for its whole length.
+        if (touched == h && h->STTHero() == HeroMain::Status::IDLE) {
+            isBeingHold = true;
+            pointDownPosition = finger;
+        }
+    }
+    if (!isBeingHold) return;
+
+    // The held step runs in the touch-down and release frames too.
+    pointUpPosition = FingerPoint();
+    CheckStyleMove();
+    if (styleMove == HeroTourchEnum::DRAG_VER) {
+        transform().SetPosition({pointUpPosition.x + offset.x, pointUpPosition.y + offset.y, 0});
+        RaycastObject();
+    }
+    if (isBeingHold && Input::GetMouseButtonUp()) {
+        styleMove = HeroTourchEnum::NONE;
+        isBeingHold = false;
+        ReleaseStep();
+    }
+}
+
+void HeroTourch::CheckStyleMove() {
+    if (styleMove != HeroTourchEnum::NONE) return;
+    HeroMain* h = hero.Get();
+    if (!h) return;
+    auto* floor = dynamic_cast<FloorEnemy*>(h->Floor.Get());
+    if (floor && floor->CharFace()) {
+        float dx = pointUpPosition.x - pointDownPosition.x;
+        float dy = pointUpPosition.y - pointDownPosition.y;
+        if (std::fabs(dx) >= std::fabs(dy) && dx >= 0) {
+            // Still a possible flick: past the distance it is one, short of it the next frame
+            // decides again.
+            if (dx > distanceMoveHor) {
+                isBeingHold = false;
+                styleMove = HeroTourchEnum::NONE;
+                h->HandleFloor();
+            }
+            return;
+        }
+    }
+    StartDrag();
+}
+
+void HeroTourch::StartDrag() {
+    styleMove = HeroTourchEnum::DRAG_VER;
+    EventDispatcher::Dispatch(EventKey::EventHeroTourch(true, nullptr));
+    ShowMarker(true);
+    SoundManager::PlaySound(musicSelect, 1);
+}
+
+void HeroTourch::RaycastObject() {
+    // Locked floors light up like any other; only the drop refuses them.
+    EventDispatcher::Dispatch(EventKey::EventHeroTourch(true, FloorAt(pointUpPosition)));
+}
+
+void HeroTourch::ReleaseStep() {
+    EventDispatcher::Dispatch(EventKey::EventHeroTourch(false, nullptr));
+    ShowMarker(false);
+    FloorEnemy* target = FloorAt(FingerPoint());
+    if (target && !target->IsUnLock()) target = nullptr;
+    if (HeroMain* h = hero.Get()) h->AffterTourch(target);
+}
+
+void HeroTourch::OnSwipe(const SwipeData& data) {
+    HeroMain* h = hero.Get();
+    if (!h || data.Direction != SwipeDirection::Right) return;
+    // A drag to the right is also a swipe to the right: while the finger holds the hero the
+    // drag owns it, so the hero does not set off on his floor under the finger.
+    if (isBeingHold) return;
+    if (h->STTHero() == HeroMain::Status::IDLE) h->HandleFloor();
 }

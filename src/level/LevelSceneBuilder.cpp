@@ -1,16 +1,103 @@
 #include "level/LevelSceneBuilder.h"
 
+#include <fmt/format.h>
+
+#include "level/BackgroundSkin.h"
 #include "level/CameraInGame.h"
+#include "level/CastleCS.h"
+#include "level/CastleTemplates.h"
+#include "level/GamePlayFinal.h"
 #include "level/GamePlayManager.h"
 #include "level/LevelTemplates.h"
+#include "level/TowerBreck.h"
 #include "level/TowerCS.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ShapeRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/Sprites.h"
+
+namespace {
+
+// The backdrops, one per skin, with the colour at the foot of their earth picture.
+struct Backdrop {
+    const char* folder;
+    uint32_t deepEarth;
+};
+constexpr Backdrop kBackdrops[] = {
+    {"meadow", 0x64402b}, {"desert", 0x93603e}, {"snow", 0x6f6786}, {"night", 0x171d3f}};
+// Sky pictures are 1920 px tall: one fills the view of the 10-unit base size unscaled. The
+// ground strip is 240 px: one unit high, its top edge on the ground line.
+constexpr float kSkyPixelsPerUnit = 1920.f / 20;
+constexpr float kGroundPixelsPerUnit = 240;
+
+platform::SpriteRenderer* AddTiled(platform::Object* parent, const char* name,
+                                   const std::string& picture, float pixelsPerUnit,
+                                   platform::Vector2 pivot, int order) {
+    platform::Object* o = parent->CreateChild(name);
+    auto* sprite = o->AddComponent<platform::SpriteRenderer>();
+    sprite->sprite = platform::Sprites::Load(picture, pixelsPerUnit, pivot);
+    sprite->drawMode = platform::SpriteDrawMode::Tiled;
+    sprite->sortingOrder = order;
+    return sprite;
+}
+
+BackgroundSkin* BuildBackground(platform::Scene& scene) {
+    platform::Object* root = scene.Create("Background");
+    auto* skins = root->AddComponent<BackgroundSkin>();
+    for (Backdrop b : kBackdrops) {
+        std::string base = fmt::format("sprites/backgrounds/{}/", b.folder);
+        platform::Object* backdrop = root->CreateChild(b.folder);
+        auto* background = backdrop->AddComponent<GameBackground>();
+        AddTiled(backdrop, "background", base + "background", kSkyPixelsPerUnit, {0.5f, 0.5f},
+                 -100);
+        AddTiled(backdrop, "bottomGround", base + "bottom_ground", kGroundPixelsPerUnit, {0.5f, 1},
+                 -95);
+        AddTiled(backdrop, "topGround", base + "top_ground", kGroundPixelsPerUnit, {0.5f, 1}, -94);
+        // Plain earth from the ground line down, under the pictures: views taller or further
+        // right than the pictures (the finale's zoom and follow) never show sky below ground.
+        platform::Object* deep = backdrop->CreateChild("deepEarth");
+        deep->transform().localPosition = {100, GamePlayManager::TOWER_TRANS_Y - 30, 0};
+        auto* earth = deep->AddComponent<platform::ShapeRenderer>();
+        earth->shape = platform::ShapeKind::RoundedRect;
+        earth->cornerRadius = 0;
+        earth->size = {400, 60};
+        earth->color = platform::Color::FromHex(b.deepEarth);
+        earth->sortingOrder = -99;
+        backdrop->SetActive(false);
+        skins->skins.push_back({background});
+    }
+    skins->currentSkin = 0;
+    return skins;
+}
+
+GamePlayFinal* BuildFinale(platform::Scene& scene, CameraInGame* camInGame) {
+    platform::Object* o = scene.Create("GamePlayFinal");
+    auto* sound = o->AddComponent<platform::AudioSource>();
+    sound->playOnAwake = false;
+    sound->loop = true;
+    if (platform::Engine::HasCurrent())
+        sound->clip =
+            platform::Engine::Current().GetService<platform::Audio>().LoadClip("sounds/grow");
+    auto* finale = o->AddComponent<GamePlayFinal>();
+    finale->camingame = camInGame;
+    finale->towerBreackPref = CastleTemplates::Breck();
+    finale->towerSpPref = CastleTemplates::FinaleTower();
+    // A quick swell past full size that settles back.
+    finale->ease = platform::AnimationCurve({{0, 0, 0, 2}, {0.7f, 1.08f, 0, 0}, {1, 1, 0, 0}});
+    return finale;
+}
+
+}  // namespace
 
 void BuildLevelScene(platform::Scene& scene) {
     platform::ActivationBatch batch;
     LevelTemplates::Register();
+    CastleTemplates::Register();
+    // Thrown figures land on the ground the towers stand on.
+    platform::Physics2D::SetGroundHeight(GamePlayManager::TOWER_TRANS_Y);
 
     platform::Object* cameraObject = scene.Create("Main Camera");
     cameraObject->tag = "MainCamera";
@@ -20,21 +107,20 @@ void BuildLevelScene(platform::Scene& scene) {
     // hero's tower and the first enemy tower whole on 9:16, and the least half-width doubles
     // with it so taller phones widen the view instead of cutting the towers.
     camera->orthographicSize = 10;
-    camera->backgroundColor = platform::Color::FromHex(0x9fd4f0);
+    // The sky's top colour, for views that reach above the backdrop (previews, the finale).
+    camera->backgroundColor = platform::Color::FromHex(0x8fd3ff);
     auto* camInGame = cameraObject->AddComponent<CameraInGame>();
     camInGame->cam = camera;
     camInGame->sizeTargetWith = 2 * 2.8125f;
 
-    platform::Object* background = scene.Create("Background");
-    background->transform().localPosition = {8, 0, 5};
-    auto* sky = background->AddComponent<platform::SpriteRenderer>();
-    sky->drawMode = platform::SpriteDrawMode::Sliced;
-    sky->size = {60, 40};
-    sky->color = platform::Color::FromHex(0x9fd4f0);
-    sky->sortingOrder = -100;
+    BackgroundSkin* background = BuildBackground(scene);
+    GamePlayFinal* finale = BuildFinale(scene, camInGame);
 
     platform::Object* controller = scene.Create("GamePlayManager");
     auto* manager = controller->AddComponent<GamePlayManager>();
+    manager->backgroundSkin = background;
+    manager->gamePlayFinal = finale;
     manager->towerPref = LevelTemplates::Tower();
+    manager->prefCastle = CastleTemplates::Castle();
     manager->camInGame = camInGame;
 }

@@ -6,7 +6,7 @@
 #include "level/FloorEnemy.h"
 #include "level/TowerCS.h"
 #include "platform/core/Templates.h"
-#include "platform/render/ShapeRenderer.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Sprites.h"
 
@@ -19,6 +19,10 @@ platform::Object* BuildFloor() {
     auto* floor = root->AddComponent<FloorEnemy>();
     floor->initSize = {FLOOR_WIDTH, FLOOR_HEIGHT};
 
+    // The drag's probe: the floor and the gap above it, across the tower's whole width, so a
+    // finger anywhere on the tower finds a floor.
+    AddFloorProbe(root, {TOWER_WIDTH, FLOOR_HEIGHT + FLOOR_SPACE});
+
     platform::Object* bound = root->CreateChild("bound");
     bound->transform().localPosition = {0, FLOOR_HEIGHT / 2, 0};
     auto* sprite = bound->AddComponent<platform::SpriteRenderer>();
@@ -29,30 +33,20 @@ platform::Object* BuildFloor() {
     sprite->drawMode = platform::SpriteDrawMode::Sliced;
     sprite->sortingOrder = -10;
 
-    // The hero stands at the floor's left end; pieces stand in slots to his right, the last
-    // slot (met first) nearest to him.
+    // The hero stands at the floor's left end; pieces stand in slots to his right, slot 0 at
+    // the right end and each next slot nearer to him, so the floor's last piece (the one he
+    // meets first) stands nearest.
     float left = -FLOOR_WIDTH / 2 + 0.5f;
     platform::Object* heroPoint = root->CreateChild("heroPoint");
     heroPoint->transform().localPosition = {left, 0.1f, 0};
     for (int i = 0; i < SLOT_COUNT; ++i) {
         platform::Object* slot = root->CreateChild(fmt::format("slot_{}", i));
-        float x = FLOOR_WIDTH / 2 - 0.5f - SLOT_SPACING * static_cast<float>(SLOT_COUNT - 1 - i);
+        float x = FLOOR_WIDTH / 2 - 0.6f - SLOT_SPACING * static_cast<float>(i);
         slot->transform().localPosition = {x, 0.1f, 0};
         floor->lstPositionChar.emplace_back(fmt::format("slot_{}", i));
     }
 
-    for (auto [name, colour] : {std::pair{"glow", 0xffe066u}, std::pair{"glowPupple", 0xb070ffu}}) {
-        platform::Object* g = root->CreateChild(name);
-        g->transform().localPosition = {0, FLOOR_HEIGHT / 2, 0};
-        auto* shape = g->AddComponent<platform::ShapeRenderer>();
-        shape->shape = platform::ShapeKind::RoundedRect;
-        shape->size = {FLOOR_WIDTH + 0.2f, FLOOR_HEIGHT + 0.2f};
-        shape->fill = false;
-        shape->outlineWidth = 0.12f;
-        shape->outlineColor = platform::Color::FromHex(colour);
-        shape->sortingOrder = 50;
-        g->SetActive(false);
-    }
+    AddGlows(root, {FLOOR_WIDTH, FLOOR_HEIGHT}, 768.f / FLOOR_WIDTH);
     return root;
 }
 
@@ -62,19 +56,51 @@ platform::Object* BuildTower() {
     platform::Object* floorTemplate = platform::Templates::Get(FLOOR_ENEMY);
     tower->prefFloor = floorTemplate ? floorTemplate->GetComponent<FloorBase>() : nullptr;
     tower->startHight = 0;
-    tower->space = 0.2f;
+    tower->space = FLOOR_SPACE;
     tower->hightOffset = 0.5f;
+    // The body grows upwards from a foundation sunk into the ground below the bottom floor.
+    constexpr float foundation = 0.6f;
     platform::Object* body = root->CreateChild("body");
+    body->transform().localPosition = {0, -foundation, 0};
     auto* sprite = body->AddComponent<platform::SpriteRenderer>();
-    sprite->sprite = platform::Sprites::Load(
-        "sprites/board/tower_body", 832.f / (FLOOR_WIDTH + 0.4f), {0.5f, 0.5f}, {56, 104, 56, 24});
+    sprite->sprite = platform::Sprites::Load("sprites/board/tower_body", 832.f / TOWER_WIDTH,
+                                             {0.5f, 0}, {56, 104, 56, 24});
     sprite->drawMode = platform::SpriteDrawMode::Sliced;
-    sprite->size = {FLOOR_WIDTH + 0.4f, 0};
+    sprite->size = {TOWER_WIDTH, foundation};
     sprite->sortingOrder = -20;
     return root;
 }
 
 }  // namespace
+
+void AddGlows(platform::Object* floorRoot, platform::Vector2 size, float pixelsPerUnit) {
+    struct Glow {
+        const char* name;
+        const char* picture;
+        platform::SpriteBorder border;
+    };
+    for (Glow g : {Glow{"glow", "sprites/board/floor_glow", {100, 80, 100, 80}},
+                   Glow{"glowPupple", "sprites/board/floor_glow_purple", {40, 40, 40, 40}}}) {
+        platform::Object* o = floorRoot->CreateChild(g.name);
+        o->transform().localPosition = {0, size.y / 2, 0};
+        auto* glow = o->AddComponent<platform::SpriteRenderer>();
+        glow->sprite = platform::Sprites::Load(g.picture, pixelsPerUnit, {0.5f, 0.5f}, g.border);
+        glow->drawMode = platform::SpriteDrawMode::Sliced;
+        glow->size = size;
+        glow->sortingOrder = 50;
+        o->SetActive(false);
+    }
+}
+
+void AddFloorProbe(platform::Object* floorRoot, platform::Vector2 size) {
+    if (!floorRoot) return;
+    floorRoot->layer = LAYER_FLOOR;
+    auto* probe = floorRoot->GetComponent<platform::BoxCollider2D>();
+    if (!probe) probe = floorRoot->AddComponent<platform::BoxCollider2D>();
+    probe->isTrigger = true;
+    probe->size = size;
+    probe->offset = {0, size.y / 2};
+}
 
 void Register() {
     if (platform::Templates::Has(TOWER)) return;

@@ -36,10 +36,11 @@ float TowerCS::FloorHeight(int index, int count) const {
     return startHight + FloorPitch() * static_cast<float>(count - 1 - index);
 }
 
-FloorBase* TowerCS::CreateFloor(const FloorData& data, float localHeight) {
-    FloorBase* floor = prefFloor ? platform::Instantiate(prefFloor.Get(), &transform()) : nullptr;
+FloorBase* TowerCS::CreateFloor(const FloorBase* templ, const FloorData& data,
+                                platform::Vector3 localPosition) {
+    FloorBase* floor = templ ? platform::Instantiate(templ, &transform()) : nullptr;
     if (!floor) return nullptr;
-    floor->transform().localPosition = platform::Vector3(0, localHeight, 0);
+    floor->transform().localPosition = localPosition;
     floor->Show(data, this);
     floor->ChangeSkin(skin);
     lstFloor.emplace_back(floor);
@@ -54,7 +55,7 @@ void TowerCS::Show(int skin_, const std::vector<FloorData>& arryFloor) {
     if (platform::SpriteRenderer* body = render.Get(this))
         body->size = {body->size.x, body->size.y + hightOffset + FloorPitch() * n};
     for (int i = 0; i < n; ++i)
-        CreateFloor(arryFloor[i], FloorHeight(i, n));
+        CreateFloor(prefFloor.Get(), arryFloor[i], {0, FloorHeight(i, n), 0});
     status = Status::IDLE;
 }
 
@@ -80,7 +81,8 @@ void TowerCS::Add(const FloorData* /*data*/) {
         if (!self) return;
         GamePlayManager* manager = LevelServices::Find<GamePlayManager>();
         HeroMain* hero = manager ? manager->Hero() : nullptr;
-        self->CreateFloor(CreateWeaponIcon(hero ? hero->Power() : 0), self->startHight);
+        self->CreateFloor(self->prefFloor.Get(), CreateWeaponIcon(hero ? hero->Power() : 0),
+                          {0, self->startHight, 0});
         self->status = Status::IDLE;
         if (self->act_AddFloor) self->act_AddFloor();
     });

@@ -62,8 +62,13 @@ public:
     void Awake() override;
     void OnDisable() override;
 
+protected:
+    // Makes a floor from `templ` at `localPosition` under the tower, shows it and lists it.
+    FloorBase* CreateFloor(const FloorBase* templ, const FloorData& data,
+                           platform::Vector3 localPosition);
+    void SetStatus(Status value) { status = value; }
+
 private:
-    FloorBase* CreateFloor(const FloorData& data, float localHeight);
     void TweenBodyHeight(float to, std::function<void()> onComplete);
 
     std::vector<platform::Ref<FloorBase>> lstFloor;

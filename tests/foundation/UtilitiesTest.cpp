@@ -127,7 +127,7 @@ TEST(ExtentionsTest, ShuffleKeepsTheItemsAndFollowsTheSeed) {
     for (int i = 0; i < 10; ++i)
         base[i] = i;
     auto shuffled = [&](unsigned seed) {
-        Extentions::rng.seed(seed);
+        platform::Random::InitState(seed);
         auto list = base;
         Extentions::Shuffle(list);
         return list;

@@ -15,6 +15,7 @@
 #include "level/CameraInGame.h"
 #include "level/FloorEnemy.h"
 #include "level/GamePlayManager.h"
+#include "level/HeroGestures.h"
 #include "level/HeroMain.h"
 #include "level/LevelTemplates.h"
 #include "level/PieceClasses.h"
@@ -80,10 +81,30 @@ public:
         return dynamic_cast<FloorEnemy*>(Tower(tower)->GetFloorByIndex(index));
     }
     // Drops the hero on a floor and plays until he waits for the player again, wins or dies.
+    // With a camera the drop is played as the player plays it: a press on the hero, a drag
+    // over the floor and the release there.
     bool DropOn(FloorEnemy* floor, double maxSeconds = 20) {
-        Hero()->AffterTourch(floor);
+        if (camera) {
+            if (!PlayGesture([floor]() { return HeroGestures::Get().DragTo(floor); }, maxSeconds))
+                return false;
+        } else {
+            Hero()->AffterTourch(floor);
+        }
         harness.RunFor(0.7);  // the drop and the floor's half-second settling
         return Settle(maxSeconds);
+    }
+    // The flick that sends the hero on to the next piece of his floor (needs a camera).
+    bool Flick(double maxSeconds = 20) {
+        return PlayGesture([]() { return HeroGestures::Get().Flick(); }, maxSeconds) &&
+               Settle(maxSeconds);
+    }
+    // Waits until the hero listens to the pointer, then plays a gesture to its end.
+    template <class Start>
+    bool PlayGesture(Start start, double maxSeconds) {
+        bool ready = harness.RunUntil(
+            [this]() { return Hero() && Hero()->STTHero() == HeroMain::Status::IDLE; }, maxSeconds);
+        return ready && start() &&
+               harness.RunUntil([]() { return !HeroGestures::Get().Busy(); }, 2);
     }
     bool Settle(double maxSeconds = 20) {
         harness.RunFrames(2);

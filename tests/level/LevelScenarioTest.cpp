@@ -1,5 +1,6 @@
-// Level play through the scene: the hero dropped on floors (as the drag input will) and the
-// rules seen from the board: fights, traps, keys and locks, the chest run, stopping, growth.
+// Level play through the scene and the pointer: the hero dragged onto floors and flicked on,
+// and the rules seen from the board: fights, traps, keys and locks, the chest run, stopping,
+// growth.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@ TEST(LevelScenario, OnlyAStrictlyGreaterNumberWinsAFight) {
     };
     for (Case c : {Case{10, 9, true, 19}, Case{10, 10, false, 0}, Case{10, 12, false, 0}}) {
         LevelScene s;
+        s.AddCamera();
         platform::LogCapture log;
         // The enemy met first is the floor's last piece.
         s.Override(2,
@@ -49,6 +51,7 @@ TEST(LevelScenario, OnlyAStrictlyGreaterNumberWinsAFight) {
 TEST(LevelScenario, MultiplyingTrapsDoubleAndHalve) {
     for (auto [number, expected] : {std::pair{20, 14}, std::pair{-5, 3}}) {
         LevelScene s;
+        s.AddCamera();
         s.Override(2,
                    LevelJson(7, TowerOf({FloorOf({Piece(E_Bua, 1), Piece(MinusPower1, number)})})));
         s.Play(2);
@@ -62,6 +65,7 @@ TEST(LevelScenario, KeyFliesToALockOnItsTowerElseIntoTheItemList) {
     // With a lock on the same tower the key opens it; the item list stays empty.
     {
         LevelScene s;
+        s.AddCamera();
         s.Override(2, LevelJson(10, TowerOf({FloorOf({Piece(E_Bua, 1), Piece(KEY, 0)}),
                                              FloorOf({Piece(E_Bua, 2), Piece(CHAIN, 0)})})));
         s.Play(2);
@@ -75,6 +79,7 @@ TEST(LevelScenario, KeyFliesToALockOnItsTowerElseIntoTheItemList) {
     // The lock stands on another tower: the key is carried.
     {
         LevelScene s;
+        s.AddCamera();
         s.Override(2, LevelJson(10, TowerOf({FloorOf({Piece(E_Bua, 1), Piece(KEY, 0)})}) + "," +
                                         TowerOf({FloorOf({Piece(E_Bua, 2), Piece(CHAIN, 0)})})));
         s.Play(2);
@@ -87,6 +92,7 @@ TEST(LevelScenario, KeyFliesToALockOnItsTowerElseIntoTheItemList) {
 
 TEST(LevelScenario, BonusFloorOfFourChestsCountsSeven) {
     LevelScene s;
+    s.AddCamera();
     s.Override(2, LevelJson(10, TowerOf({FloorOf({Piece(ChestBonus, 0), Piece(ChestBonus, 0),
                                                   Piece(ChestBonus, 0), Piece(ChestBonus, 0)})})));
     s.Play(2);
@@ -102,6 +108,7 @@ TEST(LevelScenario, BonusFloorOfFourChestsCountsSeven) {
 TEST(LevelScenario, HeroStopsAfterEachPieceFromLevelTwoOn) {
     for (int level : {0, 1, 2}) {
         LevelScene s;
+        s.AddCamera();
         s.Override(level, LevelJson(10, TowerOf({FloorOf({Piece(E_Bua, 5), Piece(E_Riu, 1)}),
                                                  FloorOf({Piece(E_Kiem, 50)})})));
         s.Play(level);
@@ -112,8 +119,7 @@ TEST(LevelScenario, HeroStopsAfterEachPieceFromLevelTwoOn) {
         else
             EXPECT_EQ(left, 1u) << level;  // waits for a swipe
         if (level == 2) {
-            s.Hero()->HandleFloor();  // the swipe
-            ASSERT_TRUE(s.Settle());
+            ASSERT_TRUE(s.Flick());
             EXPECT_TRUE(s.Floor(1, 0)->lstCharBase.empty());
         }
         EXPECT_EQ(s.Hero()->Cur_Power, 16);
@@ -122,6 +128,7 @@ TEST(LevelScenario, HeroStopsAfterEachPieceFromLevelTwoOn) {
 
 TEST(LevelScenario, HeroTowerGrowsOneFloorPerRemovedEnemyFloor) {
     LevelScene s(11);
+    s.AddCamera();
     s.Override(2, LevelJson(10, TowerOf({FloorOf({Piece(E_Bua, 30)}), FloorOf({Piece(E_Bua, 3)}),
                                          FloorOf({Piece(E_Bua, 2)}), FloorOf({Piece(E_Bua, 1)})})));
     s.Play(2);

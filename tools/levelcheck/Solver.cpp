@@ -205,11 +205,7 @@ Solver::Node Solver::Search(const State& state) {
     return node;
 }
 
-SolveResult Solver::Solve() {
-    SolveResult result;
-    memo.clear();
-    tooLarge = false;
-    if (!board.Errors().empty()) return result;
+Solver::State Solver::StartState() const {
     State start;
     start.power = board.heroPower;
     start.pieces.resize(board.floors.size());
@@ -217,6 +213,36 @@ SolveResult Solver::Solve() {
         const size_t n = board.floors[f].pieces.size();
         start.pieces[f] = n >= 32 ? ~0u : (1u << n) - 1;
     }
+    return start;
+}
+
+std::vector<LineStep> Solver::Walk(const std::vector<int>& line) const {
+    std::vector<LineStep> steps;
+    if (!board.Errors().empty()) return steps;
+    State state = StartState();
+    for (int move : line) {
+        const std::vector<int> open = Moves(state);
+        if (std::find(open.begin(), open.end(), move) == open.end()) break;
+        const Step step = Resolve(state, move);
+        LineStep out;
+        out.power = step.next.power;
+        out.won = step.ending == Ending::Win;
+        out.lost = step.ending == Ending::Lose;
+        for (uint32_t pieces : step.next.pieces)
+            out.piecesLeft.push_back(std::popcount(pieces));
+        steps.push_back(std::move(out));
+        if (step.ending != Ending::Go) break;
+        state = step.next;
+    }
+    return steps;
+}
+
+SolveResult Solver::Solve() {
+    SolveResult result;
+    memo.clear();
+    tooLarge = false;
+    if (!board.Errors().empty()) return result;
+    const State start = StartState();
     for (int move : Moves(start)) {
         ++result.firstMoves;
         const Step step = Resolve(start, move);

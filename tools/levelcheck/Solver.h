@@ -26,6 +26,13 @@ struct SolveResult {
     bool tooLarge = false;                  // the search stopped at its state limit: no verdict
 };
 
+// The level after one move of a line: what the player should see once it has played out.
+struct LineStep {
+    int64_t power = 0;               // the hero's number
+    std::vector<int> piecesLeft;     // per floor of the board
+    bool won = false, lost = false;  // the move ended the level
+};
+
 class Solver {
 public:
     // A search that would visit more than `maxStates` states stops and reports so, rather than
@@ -33,6 +40,9 @@ public:
     static constexpr size_t kDefaultMaxStates = 1'000'000;
     explicit Solver(const Board& board, size_t maxStates = kDefaultMaxStates);
     SolveResult Solve();
+    // Plays `line` (floor indices) from the start by the same rules, one step a move; stops
+    // after a move that ends the level or names no floor the hero may take.
+    std::vector<LineStep> Walk(const std::vector<int>& line) const;
 
 private:
     static constexpr int64_t kNoFight = std::numeric_limits<int64_t>::max();
@@ -56,6 +66,7 @@ private:
         int bestMove = -1;
     };
 
+    State StartState() const;
     std::vector<int> Moves(const State& state) const;
     Step Resolve(const State& state, int floor) const;
     Node Search(const State& state);

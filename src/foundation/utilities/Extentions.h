@@ -4,7 +4,6 @@
 // in-place shuffle.
 
 #include <cstdint>
-#include <random>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +12,7 @@
 
 #include "foundation/utilities/EnumValues.h"
 #include "platform/render/Sprite.h"
+#include "platform/time/Random.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 
@@ -24,9 +24,6 @@ class Text;
 class Extentions {
 public:
     Extentions() = delete;
-
-    // The generator behind Shuffle, made once with the default seed.
-    static inline std::mt19937 rng{};
 
     // Kills a running tween; with `OnComplate` it first jumps to its end so its completion
     // runs. A handle whose tween already ended is left alone.
@@ -70,12 +67,13 @@ public:
         return GetElementCheckNull(&lstOject, index);
     }
 
-    // In-place random permutation drawn from rng.
+    // In-place random permutation drawn from the game's one seedable random source, so a
+    // seeded run (a test, a replay) shuffles the same way every time.
     template <class T>
     static void Shuffle(std::vector<T>& list) {
         int n = static_cast<int>(list.size());
         while (n > 1) {
-            int k = std::uniform_int_distribution<int>(0, n - 1)(rng);
+            int k = platform::Random::Range(0, n);
             --n;
             std::swap(list[k], list[n]);
         }

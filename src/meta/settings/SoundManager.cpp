@@ -22,6 +22,12 @@ void SoundManager::PlayMusic(const std::string& clip, float volumeScale, bool lo
     audio.music().Play(audio.LoadClip(clip), volumeScale, fadeDuration, loop);
 }
 
+bool SoundManager::SoundEnabled() {
+    return !platform::Engine::HasCurrent() ||
+           !platform::Engine::Current().GetService<platform::Audio>().IsBusMuted(
+               platform::AudioBus::Sound);
+}
+
 void SoundManager::Vibrate() {
     platform::Vibration::Vibrate(kVibrateMilliseconds);
 }

@@ -16,6 +16,8 @@ public:
     // The one music track, faded in over `fadeDuration` seconds of real time.
     static void PlayMusic(const std::string& clip, float volumeScale = 1, bool loop = true,
                           float fadeDuration = 0);
+    // Whether sound effects are switched on (the sound bus is not muted).
+    static bool SoundEnabled();
     // One short vibration of the device.
     static void Vibrate();
 };

@@ -27,6 +27,19 @@ void Input::PointerUp(Vector2 position, int button) {
     s_.held[button] = false;
 }
 
+void Input::SetPointerState(Vector2 position, bool down, bool held, bool up) {
+    s_.position = position;
+    s_.down[0] = down;
+    s_.held[0] = held;
+    s_.up[0] = up;
+}
+
+void Input::SetKeyState(KeyCode k, bool down, bool held, bool up) {
+    s_.keyDown[Index(k)] = down;
+    s_.keyHeld[Index(k)] = held;
+    s_.keyUp[Index(k)] = up;
+}
+
 void Input::KeyDown(KeyCode k) {
     if (!s_.keyHeld[Index(k)]) s_.keyDown[Index(k)] = true;
     s_.keyHeld[Index(k)] = true;

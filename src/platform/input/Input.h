@@ -101,6 +101,10 @@ public:
     static void PointerUp(Vector2 position, int button = 0);
     static void KeyDown(KeyCode k);
     static void KeyUp(KeyCode k);
+    // A recorded frame played back: the primary pointer, or a key, reads exactly as it was
+    // recorded, whatever a window delivered this frame.
+    static void SetPointerState(Vector2 position, bool down, bool held, bool up);
+    static void SetKeyState(KeyCode k, bool down, bool held, bool up);
 
 private:
     static constexpr int kButtons = detail::kPointerButtons;

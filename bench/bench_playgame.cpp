@@ -1,0 +1,92 @@
+// Building a level run: GamePlayManager::PlayGame for a level of four towers of eight floors
+// with a boss, in the level scene as the game builds it (null backend, templates and pictures
+// already loaded by earlier runs). Target: at most 2 ms median.
+//   BM_PlayGameFourTowersOfEight   PlayGame alone (the frame that sweeps the last run's
+//                                  towers is not timed)
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "data/DataManager.h"
+#include "level/GamePlayManager.h"
+#include "level/LevelSceneBuilder.h"
+#include "level/PieceClasses.h"
+#include "platform/core/Harness.h"
+#include "platform/system/Assets.h"
+
+namespace {
+
+constexpr int kLevel = 29;
+
+// Four towers of eight floors, each floor an enemy, a weapon and a trap; the boss beyond.
+std::string FourTowersOfEight() {
+    std::string towers;
+    int n = 0;
+    for (int t = 0; t < 4; ++t) {
+        if (t) towers += ",";
+        towers += "{\"lstFloorData\":[";
+        for (int f = 0; f < 8; ++f, ++n) {
+            if (f) towers += ",";
+            int enemy = 41 + n % 15;
+            towers += "{\"lstCharData\":[{\"charID\":5,\"power\":3},{\"charID\":" +
+                      std::to_string(56 + n % 10) +
+                      ",\"power\":4},{\"charID\":" + std::to_string(enemy) +
+                      ",\"power\":" + std::to_string(5 + n) + "}]}";
+        }
+        towers += "]}";
+    }
+    return "{\"styleLevel\":0,\"floorHero\":{\"lstCharData\":[{\"charID\":1,\"power\":10}]},"
+           "\"lstTowerData\":[" +
+           towers + "],\"bossBonus\":{\"charID\":55,\"power\":900}}";
+}
+
+void BM_PlayGameFourTowersOfEight(benchmark::State& state) {
+    const std::string level = FourTowersOfEight();
+    const std::string levelFile = "LevelData/Level_" + std::to_string(kLevel) + ".json";
+    platform::Harness harness;
+    RegisterPieceClasses();
+    platform::Assets::SetReader([&](const std::string& path) -> std::optional<std::string> {
+        if (path.ends_with(levelFile)) return level;
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return std::nullopt;
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    });
+    harness.scene().Create("DataManager")->AddComponent<DataManager>();
+    harness.RunFrames(1);
+    GamePlayManager::levelPending = kLevel;
+    BuildLevelScene(harness.scene());
+    harness.RunFrames(2);
+    auto* manager = harness.engine().FindFirstObjectOfType<GamePlayManager>();
+    if (!manager || manager->LstTowerEnemy().size() != 5 || !manager->BossBonus()) {
+        state.SkipWithError("the level did not build");
+        platform::Assets::SetReader(nullptr);
+        return;
+    }
+    manager->musicPlay.clear();
+    for (int warm = 0; warm < 3; ++warm) {
+        manager->PlayGame();
+        harness.RunFrames(1);
+    }
+    for (auto _ : state) {
+        manager->PlayGame();
+        state.PauseTiming();
+        harness.RunFrames(1);
+        state.ResumeTiming();
+    }
+    state.counters["floors"] = 32;
+    platform::Assets::SetReader(nullptr);
+}
+BENCHMARK(BM_PlayGameFourTowersOfEight)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();

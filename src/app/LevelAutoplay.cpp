@@ -1,0 +1,316 @@
+#include "LevelAutoplay.h"
+
+#include <fmt/format.h>
+
+#include "Board.h"
+#include "Solver.h"
+#include "foundation/events/EventDispatcher.h"
+#include "level/FloorEnemy.h"
+#include "level/GamePlayManager.h"
+#include "level/HeroGestures.h"
+#include "level/HeroMain.h"
+#include "level/LevelServices.h"
+#include "level/TowerCS.h"
+#include "platform/system/Assets.h"
+#include "platform/system/Log.h"
+#include "platform/time/Time.h"
+
+namespace app {
+
+using platform::Log;
+using Tarvo::Base::Events::EventDispatcher;
+using Tarvo::Base::Events::EventKey;
+
+namespace {
+
+const char* StatusName(HeroMain::Status s) {
+    switch (s) {
+        case HeroMain::Status::HELLO:
+            return "HELLO";
+        case HeroMain::Status::IDLE:
+            return "IDLE";
+        case HeroMain::Status::ACTION:
+            return "ACTION";
+        case HeroMain::Status::WIN:
+            return "WIN";
+        case HeroMain::Status::DIE:
+            return "DIE";
+        case HeroMain::Status::SELECT:
+            return "SELECT";
+    }
+    return "?";
+}
+
+// Pieces still standing on a floor of the scene, the hero not counted; a floor that went
+// holds none.
+int PiecesOn(FloorBase* floor) {
+    auto* enemyFloor = dynamic_cast<FloorEnemy*>(floor);
+    if (!enemyFloor) return 0;
+    int n = 0;
+    for (const auto& piece : enemyFloor->lstCharBase)
+        if (piece && !dynamic_cast<HeroMain*>(piece.Get())) ++n;
+    return n;
+}
+
+}  // namespace
+
+std::string LevelOutcome::Describe() const {
+    if (won) return fmt::format("level {}: won", level);
+    return fmt::format("level {}: lost ({})", level, why);
+}
+
+LevelAutoplay::LevelAutoplay(platform::Engine& engine) {
+    engine.AddStep(platform::Phase::LateUpdate, [this] { Step(); });
+    EventDispatcher::AddListener<EventKey::EventResultGame>(this, &LevelAutoplay::OnResult);
+}
+
+LevelAutoplay::~LevelAutoplay() {
+    EventDispatcher::RemoveListener<EventKey::EventResultGame>(this, &LevelAutoplay::OnResult);
+}
+
+void LevelAutoplay::Start(Options options) {
+    options_ = std::move(options);
+    outcomes_.clear();
+    result_.reset();
+    hero_ = nullptr;
+    phase_ = Phase::WaitLevel;
+    since_ = Now();
+}
+
+double LevelAutoplay::Now() const {
+    return platform::Time::unscaledTimeAsDouble();
+}
+
+void LevelAutoplay::OnResult(const EventKey::EventResultGame& e) {
+    if (phase_ == Phase::Ready || phase_ == Phase::Moving || phase_ == Phase::WaitResult)
+        result_ = e.Result;
+}
+
+bool LevelAutoplay::AtRest(GamePlayManager* manager) const {
+    HeroMain* hero = manager->Hero();
+    if (!hero || hero->STTHero() != HeroMain::Status::IDLE) return false;
+    for (const auto& tower : manager->LstTowerEnemy())
+        if (tower && tower->STT() != TowerCS::Status::IDLE) return false;
+    return !HeroGestures::Get().Busy();
+}
+
+std::string LevelAutoplay::MoveName(int index) const {
+    if (index < 0 || index >= static_cast<int>(line_.size())) return "no move";
+    return fmt::format("move {} of {}, {} {}", index + 1, line_.size(),
+                       flick_[index] ? "flick on" : "drag to", floorNames_[line_[index]]);
+}
+
+void LevelAutoplay::Step() {
+    if (phase_ == Phase::Off || phase_ == Phase::Finished) return;
+    GamePlayManager* manager = LevelServices::Find<GamePlayManager>();
+    const bool playing =
+        phase_ == Phase::Ready || phase_ == Phase::Moving || phase_ == Phase::WaitResult;
+    if (playing && result_) {
+        HeroMain* hero = hero_.Get();
+        EndLevel(*result_, *result_ ? ""
+                                    : fmt::format("the level was lost at {}; hero power {}",
+                                                  MoveName(std::min<int>(move_, line_.size() - 1)),
+                                                  hero ? hero->Cur_Power : 0));
+        return;
+    }
+    if (playing && (!manager || !hero_)) {
+        EndLevel(false, "the level scene went away");
+        return;
+    }
+    const double waited = Now() - since_;
+    switch (phase_) {
+        case Phase::WaitLevel:
+            if (manager && manager->Hero() && AtRest(manager)) {
+                if (Plan(manager)) {
+                    phase_ = Phase::Ready;
+                    rest_ = 0;
+                    since_ = Now();
+                }
+            } else if (waited > kMoveTimeout) {
+                level_ = manager ? manager->LevelLoaded() : GamePlayManager::levelPending;
+                EndLevel(false, "the level never became ready for its first move");
+            }
+            break;
+        case Phase::Ready:
+            rest_ = AtRest(manager) ? rest_ + platform::Time::unscaledDeltaTime() : 0;
+            if (rest_ >= kSettleSeconds) {
+                SendMove();
+            } else if (waited > kMoveTimeout) {
+                EndLevel(false, fmt::format("the hero never stood ready for {} (status {})",
+                                            MoveName(move_), StatusName(hero_->STTHero())));
+            }
+            break;
+        case Phase::Moving: {
+            auto status = hero_->STTHero();
+            if (status == HeroMain::Status::WIN || status == HeroMain::Status::DIE) {
+                phase_ = Phase::WaitResult;
+                since_ = Now();
+                break;
+            }
+            rest_ = AtRest(manager) ? rest_ + platform::Time::unscaledDeltaTime() : 0;
+            if (rest_ >= kSettleSeconds) {
+                std::string problems = Mismatch();
+                if (problems.empty())
+                    MoveDone();
+                else if (rest_ >= kSettleSeconds + kGraceSeconds)
+                    EndLevel(false, fmt::format("after {}: {}", MoveName(move_), problems));
+            } else if (waited > kMoveTimeout) {
+                EndLevel(false, fmt::format("{} never came to rest (hero status {})",
+                                            MoveName(move_), StatusName(status)));
+            }
+            break;
+        }
+        case Phase::WaitResult:
+            if (waited > kMoveTimeout)
+                EndLevel(false, fmt::format("no result after {} (hero status {})",
+                                            MoveName(std::min<int>(move_, line_.size() - 1)),
+                                            StatusName(hero_->STTHero())));
+            break;
+        case Phase::Between:
+            // A moment for the result to show before the next level is built.
+            if (waited >= 1) NextLevel(manager);
+            break;
+        case Phase::Off:
+        case Phase::Finished:
+            break;
+    }
+}
+
+bool LevelAutoplay::Plan(GamePlayManager* manager) {
+    hero_ = manager->Hero();
+    level_ = manager->LevelLoaded();
+    move_ = 0;
+    result_.reset();
+    line_.clear();
+    flick_.clear();
+    expect_.clear();
+    floors_.clear();
+    floorNames_.clear();
+
+    const levelcheck::Board board = levelcheck::Board::FromLevel(manager->LevelData(), level_);
+    if (!board.Errors().empty()) {
+        EndLevel(false, "the solver cannot lay the level out: " + board.Errors().front());
+        return false;
+    }
+    levelcheck::Solver solver(board);
+    const levelcheck::SolveResult solved = solver.Solve();
+    if (!solved.winnable) {
+        EndLevel(false, solved.tooLarge ? "the level is too large for the solver"
+                                        : "the solver finds no way to win it");
+        return false;
+    }
+    line_ = solved.line;
+    // Every move leaves the hero on its floor; a move on the floor he stands on is a flick.
+    for (size_t i = 0, at = board.heroFloor; i < line_.size(); at = line_[i++])
+        flick_.push_back(static_cast<size_t>(line_[i]) == at);
+    for (const levelcheck::LineStep& s : solver.Walk(line_))
+        expect_.push_back({s.power, s.piecesLeft, s.won || s.lost});
+
+    // The board's floors as the scene built them: per tower (the castle is one), in the
+    // order of the level's records, top first; empty castle records build no room.
+    const auto& towers = manager->LstTowerEnemy();
+    if (static_cast<int>(towers.size()) != board.towerCount) {
+        EndLevel(false, fmt::format("the scene built {} towers where the level has {}",
+                                    towers.size(), board.towerCount));
+        return false;
+    }
+    std::vector<size_t> used(towers.size(), 0);
+    for (const levelcheck::BoardFloor& bf : board.floors) {
+        TowerCS* tower = towers[bf.tower].Get();
+        const auto& floors = tower ? tower->LstFloor() : std::vector<platform::Ref<FloorBase>>{};
+        size_t index = used[bf.tower]++;
+        if (index >= floors.size()) {
+            EndLevel(false,
+                     fmt::format("tower {} of the scene has {} floors, fewer than the level's",
+                                 bf.tower, floors.size()));
+            return false;
+        }
+        floors_.push_back(floors[index]);
+        floorNames_.push_back(board.castle ? fmt::format("column {} floor {}", bf.column, bf.row)
+                                           : fmt::format("tower {} floor {}", bf.column, bf.row));
+    }
+    Log::Info(fmt::format("[Autoplay] level {}: {} moves", level_, line_.size()));
+    return true;
+}
+
+void LevelAutoplay::SendMove() {
+    if (move_ >= static_cast<int>(line_.size())) {
+        phase_ = Phase::WaitResult;
+        since_ = Now();
+        return;
+    }
+    HeroMain* hero = hero_.Get();
+    FloorBase* floor = floors_[line_[move_]].Get();
+    bool sent = false;
+    if (!floor) {
+        EndLevel(false, fmt::format("{}: that floor is gone from the scene", MoveName(move_)));
+        return;
+    }
+    if (floor == hero->Floor.Get()) {
+        sent = HeroGestures::Get().Flick();
+    } else if (auto* target = dynamic_cast<FloorEnemy*>(floor)) {
+        sent = HeroGestures::Get().DragTo(target);
+    }
+    if (!sent) {
+        EndLevel(false, fmt::format("{}: the gesture could not be played", MoveName(move_)));
+        return;
+    }
+    phase_ = Phase::Moving;
+    rest_ = 0;
+    since_ = Now();
+}
+
+std::string LevelAutoplay::Mismatch() const {
+    if (move_ >= static_cast<int>(expect_.size())) return "the rules have no account of it";
+    const Expect& e = expect_[move_];
+    HeroMain* hero = hero_.Get();
+    std::string problems;
+    if (hero->Cur_Power != e.power)
+        problems += fmt::format("hero power {} where the rules give {}", hero->Cur_Power, e.power);
+    for (size_t f = 0; f < floors_.size() && f < e.piecesLeft.size(); ++f) {
+        int left = PiecesOn(floors_[f].Get());
+        if (left == e.piecesLeft[f]) continue;
+        if (!problems.empty()) problems += "; ";
+        problems += fmt::format("{} holds {} pieces where the rules leave {}", floorNames_[f], left,
+                                e.piecesLeft[f]);
+    }
+    return problems;
+}
+
+// The move has played out and the scene stands as the rules say.
+void LevelAutoplay::MoveDone() {
+    const bool ends = move_ < static_cast<int>(expect_.size()) && expect_[move_].ends;
+    ++move_;
+    since_ = Now();
+    // Still at rest: the next move goes at once.
+    phase_ = move_ >= static_cast<int>(line_.size()) || ends ? Phase::WaitResult : Phase::Ready;
+}
+
+void LevelAutoplay::EndLevel(bool won, std::string why) {
+    LevelOutcome outcome{level_, won, move_, std::move(why)};
+    Log::Info("[Autoplay] " + outcome.Describe());
+    outcomes_.push_back(outcome);
+    if (HeroGestures::Get().Busy()) HeroGestures::Get().Cancel();
+    phase_ = Phase::Between;
+    since_ = Now();
+    if (options_.onOutcome) options_.onOutcome(outcome);
+}
+
+void LevelAutoplay::NextLevel(GamePlayManager* manager) {
+    const int next = level_ + 1;
+    if (!options_.nextLevels || !manager || level_ == GamePlayManager::LevelBonus ||
+        !platform::Assets::Exists(fmt::format("LevelData/Level_{}.json", next))) {
+        phase_ = Phase::Finished;
+        Log::Info(fmt::format("[Autoplay] {} levels played", outcomes_.size()));
+        if (options_.onFinished) options_.onFinished();
+        return;
+    }
+    hero_ = nullptr;
+    result_.reset();
+    GamePlayManager::levelPending = next;
+    manager->PlayGame();
+    phase_ = Phase::WaitLevel;
+    since_ = Now();
+}
+
+}  // namespace app

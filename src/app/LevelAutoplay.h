@@ -1,0 +1,101 @@
+#pragma once
+// LevelAutoplay: the level solver plays the level scene through the pointer. At the start of
+// each level run it solves the level as built, then plays the winning line one move at a time
+// as a player would: a drag of the hero onto the move's floor, or a flick when the move is on
+// the floor he stands on. After each move it waits for the scene to come to rest and checks it
+// against the solver's own account of that move; once the level ends it reports the result and
+// goes on with the next level. Nothing it does can freeze a run: a move the scene does not
+// answer, or a level that never ends, is reported as lost with the move and the reason.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/events/EventKey.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Ref.h"
+
+class FloorBase;
+class GamePlayManager;
+class HeroMain;
+
+namespace app {
+
+struct LevelOutcome {
+    int level = 0;
+    bool won = false;
+    int moves = 0;    // moves of the solver's line played
+    std::string why;  // for a level not won: the move and what went wrong
+    std::string Describe() const;
+};
+
+class LevelAutoplay : public platform::Service {
+public:
+    struct Options {
+        // After a level, play the next authored one (the bonus level and the last have none).
+        bool nextLevels = true;
+        std::function<void(const LevelOutcome&)> onOutcome;
+        // All levels played: the session can end.
+        std::function<void()> onFinished;
+    };
+
+    // Seconds the scene must stay at rest before a move counts as played out: longer than the
+    // half second a landed hero waits before he deals with the floor.
+    static constexpr double kSettleSeconds = 0.75;
+    // Seconds the scene may stay at rest after that and still come to what the rules say: a
+    // key flies to its lock and the lock opens while the hero already waits.
+    static constexpr double kGraceSeconds = 5;
+    // Game seconds a move, the level's start, or its result may take before it is given up.
+    static constexpr double kMoveTimeout = 60;
+
+    explicit LevelAutoplay(platform::Engine& engine);
+    ~LevelAutoplay() override;
+    static LevelAutoplay& Get() { return platform::Engine::Current().GetService<LevelAutoplay>(); }
+
+    // Plays the level the level scene runs now or next, and then (by the options) the next.
+    void Start(Options options);
+    bool Running() const { return phase_ != Phase::Off && phase_ != Phase::Finished; }
+    bool Finished() const { return phase_ == Phase::Finished; }
+    const std::vector<LevelOutcome>& Outcomes() const { return outcomes_; }
+
+private:
+    enum class Phase { Off, WaitLevel, Ready, Moving, WaitResult, Between, Finished };
+
+    void Step();
+    void OnResult(const Tarvo::Base::Events::EventKey::EventResultGame& e);
+    bool Plan(GamePlayManager* manager);
+    bool AtRest(GamePlayManager* manager) const;
+    void SendMove();
+    // Empty when the scene stands as the rules say after the current move; else what differs.
+    std::string Mismatch() const;
+    void MoveDone();
+    void EndLevel(bool won, std::string why);
+    void NextLevel(GamePlayManager* manager);
+    std::string MoveName(int index) const;
+    double Now() const;
+
+    Options options_;
+    Phase phase_ = Phase::Off;
+    std::vector<LevelOutcome> outcomes_;
+    std::optional<bool> result_;  // the level's result, once raised
+
+    // The level run being played.
+    platform::Ref<HeroMain> hero_;
+    int level_ = 0;
+    std::vector<int> line_;
+    std::vector<bool> flick_;  // the move is on the floor the hero stands on
+    struct Expect {
+        long long power = 0;
+        std::vector<int> piecesLeft;
+        bool ends = false;
+    };
+    std::vector<Expect> expect_;
+    std::vector<platform::Ref<FloorBase>> floors_;  // the board's floors in the scene
+    std::vector<std::string> floorNames_;           // "tower 2 floor 1", for reports
+    int move_ = 0;
+    double rest_ = 0;   // how long the scene has been at rest, game seconds (unscaled)
+    double since_ = 0;  // when the current phase began, game seconds (unscaled)
+};
+
+}  // namespace app
