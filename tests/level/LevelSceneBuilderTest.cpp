@@ -1,10 +1,13 @@
-// The level scene as the game builds it, playing the authored level 0 to its win.
+// The level scene as the game builds it, playing the authored level 0 to its win with the
+// pointer.
 
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
 #include "level/EnemyNormal.h"
+#include "level/HeroGestures.h"
 #include "level/LevelSceneBuilder.h"
+#include "support/Shots.h"
 
 namespace {
 
@@ -32,12 +35,21 @@ TEST(LevelSceneBuilder, AuthoredLevelZeroIsWonBottomFloorFirst) {
     // Dressed from the save: a new player wears Armor_0.
     EXPECT_EQ(hero->lstSkin, std::vector<std::string>{"Armor_0"});
 
-    hero->AffterTourch(bottom);
+    auto idle = [&]() { return hero->STTHero() == HeroMain::Status::IDLE; };
+    ASSERT_TRUE(harness.RunUntil(idle, 10));
+    shots::Shoot("towerkin_level_shots", "level_0_start.png");
+
+    auto dragTo = [&](FloorEnemy* floor) {
+        ASSERT_TRUE(harness.RunUntil(idle, 10));
+        ASSERT_TRUE(HeroGestures::Get().DragTo(floor));
+        ASSERT_TRUE(harness.RunUntil([]() { return !HeroGestures::Get().Busy(); }, 2));
+    };
+    dragTo(bottom);
     ASSERT_TRUE(harness.RunUntil([&]() {
         return bottom->lstCharBase.empty() && hero->STTHero() == HeroMain::Status::IDLE;
     }));
     EXPECT_EQ(hero->Cur_Power, 8);
-    hero->AffterTourch(top);
+    dragTo(top);
     ASSERT_TRUE(harness.RunUntil([&]() { return log.Contains("[GamePlayManager] level 0 won"); }));
     EXPECT_EQ(hero->Cur_Power, 15);
     EXPECT_EQ(hero->STTHero(), HeroMain::Status::WIN);
