@@ -23,6 +23,7 @@
 #include "platform/system/Log.h"
 #include "platform/time/Random.h"
 #include "scenes/Scenes.h"
+#include "services/ads/GameAds.h"
 #include "services/startup/TargetFrameRate.h"
 
 namespace app {
@@ -62,6 +63,9 @@ int Application::Run() {
 
     platform::Engine engine;
     platform::Random::InitState(seed);
+    // Nobody closes an ad during the autoplay: it closes by itself when a player first could
+    // have, the same in a window as headless.
+    GameAds::unattended = o.autoplay;
     if (o.demo)
         RegisterDemoScenes(engine);
     else

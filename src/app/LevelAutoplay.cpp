@@ -91,7 +91,8 @@ bool LevelAutoplay::AtRest(GamePlayManager* manager) const {
     if (!hero || hero->STTHero() != HeroMain::Status::IDLE) return false;
     for (const auto& tower : manager->LstTowerEnemy())
         if (tower && tower->STT() != TowerCS::Status::IDLE) return false;
-    return !HeroGestures::Get().Busy();
+    // A player waits for a full-screen ad to go before touching the board.
+    return !HeroGestures::Get().Busy() && !LevelServices::FullscreenAdShowing();
 }
 
 std::string LevelAutoplay::MoveName(int index) const {

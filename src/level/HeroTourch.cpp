@@ -5,6 +5,7 @@
 #include "foundation/events/EventKey.h"
 #include "level/FloorEnemy.h"
 #include "level/HeroMain.h"
+#include "level/LevelServices.h"
 #include "meta/settings/SoundManager.h"
 #include "platform/core/Object.h"
 #include "platform/input/Input.h"
@@ -110,7 +111,8 @@ FloorEnemy* HeroTourch::FloorAt(platform::Vector2 point) const {
 void HeroTourch::Update() {
     HeroMain* h = hero.Get();
     if (!h) return;
-    if (Input::GetMouseButtonDown()) {
+    // A full-screen ad lies over the board: a touch there is the ad's, never the hero's.
+    if (Input::GetMouseButtonDown() && !LevelServices::FullscreenAdShowing()) {
         platform::Vector2 finger = FingerPoint();
         platform::Collider2D* found = platform::Physics2D::OverlapPoint(finger, layerHero);
         HeroMain* touched = found ? found->gameObject()->GetComponentInParent<HeroMain>() : nullptr;

@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "meta/tutorials/TutorialManager.h"
+#include "platform/sdk/HouseAdPlayer.h"
 #include "platform/system/Log.h"
 #include "services/ads/GameAds.h"
 #include "services/analytics/GameFirebase.h"
@@ -63,6 +64,11 @@ CountryConfig CountryConfigNow() {
 PlayerData* Player() {
     DataManager* data = Find<DataManager>();
     return data ? &data->PlayerData() : nullptr;
+}
+
+bool FullscreenAdShowing() {
+    return platform::Engine::HasCurrent() &&
+           platform::Engine::Current().GetService<platform::HouseAdPlayer>().IsShowing();
 }
 
 void Notify(std::string_view text) {

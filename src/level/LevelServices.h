@@ -34,6 +34,9 @@ void ShowInterstitial(std::string_view position, std::function<void()> onComplet
 float LastTimeShowInter();
 float LastTimeShowReward();
 
+// A full-screen ad covers the board now (it takes the player's touches).
+bool FullscreenAdShowing();
+
 // The level record for the tracking service.
 void PostLevel(int level, int duration, bool win);
 

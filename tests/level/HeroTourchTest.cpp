@@ -12,6 +12,7 @@
 #include "level/HeroSpine.h"
 #include "level/SwipeDetector.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/sdk/HouseAdPlayer.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 namespace drag_test {
@@ -158,6 +159,25 @@ TEST(HeroTourch, ATapPutsHimBackToDealWithHisFloorButIsIgnoredWhileHeIsBusy) {
         EXPECT_TRUE(events.seen.empty());
         EXPECT_FALSE(s.Touch()->IsBeingHold());
     }
+}
+
+TEST(HeroTourch, ATouchOnAFullScreenAdIsTheAdsNotTheHeros) {
+    DragScene s;
+    s.PlayLevel(2, kTwoFloors);
+    auto& ads = platform::HouseAdPlayer::Current();
+    platform::HouseAdShow interstitial;
+    interstitial.closableAfterSeconds = platform::HouseAdPlayer::INTERSTITIAL_CLOSE_SECONDS;
+    ASSERT_TRUE(ads.Play(interstitial));
+    TourchLog events;
+    s.PressHero();
+    s.ReleaseFinger();
+    EXPECT_TRUE(events.seen.empty());
+    EXPECT_FALSE(s.Touch()->IsBeingHold());
+    // Once the ad is gone (headless, it closes when a player first could) the hero answers.
+    ASSERT_TRUE(s.harness.RunUntil([&]() { return !ads.IsShowing(); }, 3));
+    s.PressHero();
+    EXPECT_TRUE(s.Touch()->IsBeingHold());
+    s.ReleaseFinger();
 }
 
 TEST(HeroTourch, ReleaseOverAnUnlockedFloorSendsHimThereOtherwiseBack) {

@@ -42,7 +42,7 @@ bool IsEarlyLevel(int level) {
 
 void GameAds::OnAwake() {
     ReadSettings();
-    if (platform::RenderSystem::Get().backend().name() != "null") DrawHouseAds(true);
+    if (platform::RenderSystem::Get().backend().name() != "null") DrawHouseAds(!unattended);
 
     platform::Ref<GameAds> self = this;
     Sdk().sdkInitialized = [self] {

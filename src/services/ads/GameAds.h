@@ -46,6 +46,8 @@ public:
     // itself in a window). `interactive`: a player closes them; otherwise they close by
     // themselves after the same times (offscreen screenshots).
     static void DrawHouseAds(bool interactive);
+    // No player is at the screen (the autoplay): ads drawn in a window close by themselves.
+    static inline bool unattended = false;
 
     void OnDestroy() override;
 
