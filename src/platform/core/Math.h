@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace platform {
 
@@ -72,14 +73,35 @@ struct Color {
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
                 x.a + (y.a - x.a) * t};
     }
-    // From 0xRRGGBB or 0xRRGGBBAA written as hex text ("#ff8800", "ff8800cc").
+    // From 0xRRGGBB and a separate alpha.
     static Color FromHex(unsigned rgb, float alpha = 1) {
         return {((rgb >> 16) & 0xff) / 255.f, ((rgb >> 8) & 0xff) / 255.f, (rgb & 0xff) / 255.f,
                 alpha};
     }
+    // From hex text "rrggbb" or "rrggbbaa" (no '#'; alpha 1 when absent). False, with `out`
+    // left alone, for anything else: content files and rich text share this one reader.
+    static bool TryParseHex(std::string_view text, Color& out) {
+        if (text.size() != 6 && text.size() != 8) return false;
+        float channel[4] = {1, 1, 1, 1};
+        for (size_t i = 0; i < text.size(); i += 2) {
+            int hi = HexDigit(text[i]), lo = HexDigit(text[i + 1]);
+            if (hi < 0 || lo < 0) return false;
+            channel[i / 2] = static_cast<float>(hi * 16 + lo) / 255.f;
+        }
+        out = {channel[0], channel[1], channel[2], channel[3]};
+        return true;
+    }
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
+
+private:
+    static constexpr int HexDigit(char c) {
+        return c >= '0' && c <= '9'   ? c - '0'
+               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                      : -1;
+    }
 };
 
 namespace Mathf {

@@ -43,8 +43,8 @@ void Object::Reparent(Object* newParent) {
     auto& oldList = t.parent_ ? t.parent_->children_ : scene_->roots_;
     oldList.erase(std::remove(oldList.begin(), oldList.end(), &t), oldList.end());
     if (newParent) {
-        // A child always lives in its parent's scene.
-        scene_ = newParent->scene_;
+        // A child always lives in its parent's scene, and so does everything below it.
+        if (scene_ != newParent->scene_) SetSceneOfTree(newParent->scene_);
         t.parent_ = &newParent->transform_;
         newParent->transform_.children_.push_back(&t);
     } else {
@@ -111,12 +111,15 @@ void Object::DontDestroyOnLoad(Object* target) {
     auto& roots = root->scene_->roots_;
     roots.erase(std::remove(roots.begin(), roots.end(), &root->transform_), roots.end());
     persistent->roots_.push_back(&root->transform_);
-    // Every object of the tree now belongs to the persistent scene.
-    std::vector<Object*> stack{root};
+    root->SetSceneOfTree(persistent);
+}
+
+void Object::SetSceneOfTree(Scene* scene) {
+    std::vector<Object*> stack{this};
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
-        o->scene_ = persistent;
+        o->scene_ = scene;
         for (Transform* c : o->transform_.children_)
             stack.push_back(c->owner_);
     }

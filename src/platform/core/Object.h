@@ -70,6 +70,8 @@ private:
 
     Component* Attach(std::unique_ptr<Component> component);
     void Reparent(Object* newParent);
+    // This object and every one below it now belong to `scene`.
+    void SetSceneOfTree(Scene* scene);
     std::vector<Transform*>& SiblingsOfRoot();
     void RefreshActive(bool parentActive);
 

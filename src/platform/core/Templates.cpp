@@ -37,13 +37,7 @@ Object* Instantiate(const Object* original, Transform* parent, bool worldPositio
     Scene& scene = parent ? *parent->gameObject()->scene() : engine.ActiveScene();
     ActivationBatch batch;  // the copy wakes only once it is whole
     Object* copy = CopyTree(original, scene, nullptr);
-    if (parent) {
-        if (worldPositionStays) {
-            copy->transform().SetParent(parent, true);
-        } else {
-            copy->transform().SetParent(parent, false);
-        }
-    }
+    if (parent) copy->transform().SetParent(parent, worldPositionStays);
     return copy;
 }
 

@@ -8,11 +8,7 @@
 namespace platform {
 
 Affine QuadTransform(const Rect& r, float degrees, Vector2 pivot) {
-    Affine box;
-    box.a = r.width;
-    box.d = r.height;
-    box.tx = r.x;
-    box.ty = r.y;
+    Affine box = Affine::Rect(r.x, r.y, r.width, r.height);
     if (degrees == 0) return box;
     Vector3 p{r.x + r.width * pivot.x, r.y + r.height * pivot.y, 0};
     Affine toPivot = Affine::TRS(-p, 0, Vector3::One());
@@ -66,12 +62,7 @@ void DrawList::AddQuad(const DrawState& state, const QuadDesc& quad) {
 void DrawList::AddQuadPart(const DrawState& state, const QuadDesc& quad, Rect part) {
     if (part.width <= 0 || part.height <= 0) return;
     QuadDesc sub = quad;
-    Affine box;
-    box.a = part.width;
-    box.d = part.height;
-    box.tx = part.x;
-    box.ty = part.y;
-    sub.transform = quad.transform * box;
+    sub.transform = quad.transform * Affine::Rect(part.x, part.y, part.width, part.height);
     sub.uv = {quad.uv.x + quad.uv.width * part.x, quad.uv.y + quad.uv.height * part.y,
               quad.uv.width * part.width, quad.uv.height * part.height};
     AddQuad(state, sub);
@@ -122,15 +113,7 @@ void DrawList::AddPolygon(const DrawState& state, std::span<const Vector2> point
     if (points.size() < 3) return;
     scratchIndices_.clear();
     Triangulate(points, scratchIndices_);
-    if (scratchIndices_.empty()) return;
-    DrawItem& item = NewItem(state, DrawKind::Mesh);
-    uint32_t base = static_cast<uint32_t>(vertices_.size());
-    for (Vector2 p : points)
-        vertices_.push_back({transform.Apply(Vector3{p}), {0, 0}, color});
-    item.first = static_cast<uint32_t>(indices_.size());
-    for (uint32_t i : scratchIndices_)
-        indices_.push_back(base + i);
-    item.count = static_cast<uint32_t>(scratchIndices_.size());
+    AddFlatMesh(state, points, color, transform);
 }
 
 void DrawList::AddPolyline(const DrawState& state, std::span<const Vector2> points, float width,
@@ -139,10 +122,15 @@ void DrawList::AddPolyline(const DrawState& state, std::span<const Vector2> poin
     scratchPoints_.clear();
     scratchIndices_.clear();
     StrokeOutline(points, width, closed, scratchPoints_, scratchIndices_);
+    AddFlatMesh(state, scratchPoints_, color, transform);
+}
+
+void DrawList::AddFlatMesh(const DrawState& state, std::span<const Vector2> points, Color color,
+                           const Affine& transform) {
     if (scratchIndices_.empty()) return;
     DrawItem& item = NewItem(state, DrawKind::Mesh);
     uint32_t base = static_cast<uint32_t>(vertices_.size());
-    for (Vector2 p : scratchPoints_)
+    for (Vector2 p : points)
         vertices_.push_back({transform.Apply(Vector3{p}), {0, 0}, color});
     item.first = static_cast<uint32_t>(indices_.size());
     for (uint32_t i : scratchIndices_)

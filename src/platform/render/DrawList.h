@@ -153,6 +153,10 @@ public:
 private:
     DrawItem& NewItem(const DrawState& state, DrawKind kind);
     void AddQuadPart(const DrawState& state, const QuadDesc& quad, Rect part);
+    // One untextured mesh: `points` mapped by `transform`, in one colour, joined by the
+    // triangles in scratchIndices_ (indices into `points`).
+    void AddFlatMesh(const DrawState& state, std::span<const Vector2> points, Color color,
+                     const Affine& transform);
 
     std::vector<DrawItem> items_;
     std::vector<uint32_t> order_;

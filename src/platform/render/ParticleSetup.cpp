@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "platform/render/ParticleSystem.h"
@@ -60,14 +59,7 @@ public:
     void Colour(const char* key, Color& out) {
         const JsonValue* v = Find(key);
         if (!v) return;
-        std::string text = v->is_string() ? v->get<std::string>() : std::string();
-        if (text.size() != 6 && text.size() != 8) return Bad(key);
-        char* end = nullptr;
-        unsigned long bits = std::strtoul(text.c_str(), &end, 16);
-        if (!end || *end != '\0') return Bad(key);
-        if (text.size() == 6) bits = (bits << 8) | 0xff;
-        out = {((bits >> 24) & 0xff) / 255.f, ((bits >> 16) & 0xff) / 255.f,
-               ((bits >> 8) & 0xff) / 255.f, (bits & 0xff) / 255.f};
+        if (!v->is_string() || !Color::TryParseHex(v->get_ref<const std::string&>(), out)) Bad(key);
     }
     const JsonValue* Text(const char* key) {
         const JsonValue* v = Find(key);

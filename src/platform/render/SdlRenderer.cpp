@@ -458,12 +458,8 @@ void SdlRenderer::Impl::DrawText(const DrawList& list, const DrawItem& item,
     Rect box =
         AlignBlock(item.align, text->textWidth * unitsPerPixel, text->textHeight * unitsPerPixel);
     float pad = outline * unitsPerPixel;
-    Affine place;
-    place.a = text->width * unitsPerPixel;
-    place.d = text->height * unitsPerPixel;
-    place.tx = box.x - pad;
-    place.ty = box.y - pad;
-    Affine q = t * place;
+    Affine q = t * Affine::Rect(box.x - pad, box.y - pad, text->width * unitsPerPixel,
+                                text->height * unitsPerPixel);
     const Rect whole{0, 0, 1, 1};
     if (text->outlineTexture) {
         Color oc = item.outlineColor;

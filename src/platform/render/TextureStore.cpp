@@ -56,6 +56,16 @@ SDL_Surface* DecodeRaster(const std::string& bytes) {
     return IMG_Load_RW(rw, 1);
 }
 
+// Decodes the entry's bytes once to learn its natural size; 0 x 0 when they do not decode.
+void MeasureNaturalSize(TextureStore::Entry& entry) {
+    SDL_Surface* probe = entry.kind == TextureStore::Kind::Svg ? DecodeSvg(entry.bytes, 0)
+                                                               : DecodeRaster(entry.bytes);
+    if (!probe) return;
+    entry.width = probe->w;
+    entry.height = probe->h;
+    SDL_FreeSurface(probe);
+}
+
 // A white disc filling the square, with a one-pixel soft edge.
 SDL_Surface* MakeCircle(int side) {
     SDL_Surface* s = NewRgbaSurface(side, side);
@@ -123,13 +133,7 @@ TextureId TextureStore::Load(std::string_view path) {
     if (bytes && !bytes->empty()) {
         entry.kind = LooksLikeSvg(file, *bytes) ? Kind::Svg : Kind::Raster;
         entry.bytes = std::move(*bytes);
-        SDL_Surface* probe =
-            entry.kind == Kind::Svg ? DecodeSvg(entry.bytes, 0) : DecodeRaster(entry.bytes);
-        if (probe) {
-            entry.width = probe->w;
-            entry.height = probe->h;
-            SDL_FreeSurface(probe);
-        }
+        MeasureNaturalSize(entry);
     }
     if (entry.width <= 0 || entry.height <= 0) {
         Log::Error(
@@ -147,13 +151,7 @@ TextureId TextureStore::Load(std::string_view path) {
 TextureId TextureStore::AddPicture(std::string_view name, std::string bytes) {
     Entry entry{std::string(name), LooksLikeSvg("", bytes) ? Kind::Svg : Kind::Raster,
                 std::move(bytes), 0, 0};
-    SDL_Surface* probe =
-        entry.kind == Kind::Svg ? DecodeSvg(entry.bytes, 0) : DecodeRaster(entry.bytes);
-    if (probe) {
-        entry.width = probe->w;
-        entry.height = probe->h;
-        SDL_FreeSurface(probe);
-    }
+    MeasureNaturalSize(entry);
     if (entry.width <= 0 || entry.height <= 0) {
         Log::Error(fmt::format("[Render] Cannot decode the picture \"{}\"; drawing a placeholder",
                                entry.path));

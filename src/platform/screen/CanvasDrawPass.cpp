@@ -14,18 +14,6 @@ namespace platform {
 
 namespace {
 
-// The box around `r` (local units) once mapped by `m`.
-Rect BoundingBox(const Affine& m, const Rect& r) {
-    const Vector2 corners[4] = {r.min(), {r.xMin(), r.yMax()}, r.max(), {r.xMax(), r.yMin()}};
-    Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-    for (Vector2 c : corners) {
-        Vector3 p = m.Apply(Vector3{c});
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    return Rect::MinMax(lo.x, lo.y, hi.x, hi.y);
-}
-
 // A screen-pixel rectangle in the canvas's draw space.
 Rect ScreenRectToSpace(const Canvas& root, const Rect& screen) {
     if (root.space() == DrawSpace::Screen) return screen;
@@ -90,7 +78,7 @@ void CanvasDrawPass::DrawElement(RectTransform& rt, const Affine& parentWorld, S
     }
 
     if (mask) {
-        Rect box = BoundingBox(world, rt.rect());
+        Rect box = TransformBounds(world, rt.rect());
         state.outside = state.draw;
         state.maskRect = box;
         state.inMask = true;

@@ -40,7 +40,7 @@ public:
     Color stateTint() const { return stateTint_; }
     void SetStateTint(Color tint) { stateTint_ = tint; }
     // color x material colour x state tint x alpha.
-    Color FinalColor(float alppha) const;
+    Color FinalColor(float alpha) const;
 
     RectTransform* rectTransform() const;
     virtual void Draw(GraphicDrawContext& context) = 0;

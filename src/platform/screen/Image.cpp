@@ -17,15 +17,6 @@ float UnitsPerPixel(const Sprite& s, float multiplier) {
     return 100.f / (ppu * m);
 }
 
-Affine Box(const Rect& r) {
-    Affine a;
-    a.a = r.width;
-    a.d = r.height;
-    a.tx = r.x;
-    a.ty = r.y;
-    return a;
-}
-
 // The largest rectangle of the sprite's shape inside `r`, placed by the element's pivot.
 Rect FitAspect(Rect r, const Sprite& s) {
     if (s.rect.width <= 0 || s.rect.height <= 0 || r.width <= 0 || r.height <= 0) return r;
@@ -109,7 +100,7 @@ void Image::Draw(GraphicDrawContext& ctx) {
     QuadDesc quad;
     quad.texture = s.texture;
     quad.uv = uv;
-    quad.transform = ctx.toSpace * Box(r);
+    quad.transform = ctx.toSpace * Affine::Rect(r.x, r.y, r.width, r.height);
     quad.color = c;
     // A scrolling material (a moving background) shifts the picture round inside the rectangle.
     Vector2 offset = material.mainTextureOffset;

@@ -140,17 +140,24 @@ bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
 }
 
 Rect RectTransform::ScreenRect() const {
+    Rect out;
+    return ScreenRectOf(rect_, out) ? out : Rect{};
+}
+
+bool RectTransform::ScreenRectOf(const Rect& local, Rect& out) const {
     Canvas* root = rootCanvas();
-    if (!root || !root->HasUsableSpace()) return {};
-    Vector3 corners[4];
-    GetWorldCorners(corners);
+    if (!root || !root->HasUsableSpace()) return false;
+    Affine world = transform().LocalToWorld();
+    const Vector2 corners[4] = {
+        local.min(), {local.xMin(), local.yMax()}, local.max(), {local.xMax(), local.yMin()}};
     Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-    for (const Vector3& c : corners) {
-        Vector2 s = root->SpaceToScreen(c);
+    for (Vector2 c : corners) {
+        Vector2 s = root->SpaceToScreen(world.Apply(Vector3{c}));
         lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
         hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
     }
-    return Rect::MinMax(lo.x, lo.y, hi.x, hi.y);
+    out = Rect::MinMax(lo.x, lo.y, hi.x, hi.y);
+    return true;
 }
 
 Vector2 RectTransform::ScreenPosition() const {

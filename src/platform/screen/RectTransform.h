@@ -95,6 +95,9 @@ public:
     bool ContainsScreenPoint(Vector2 screen) const;
     // The screen-pixel box around the element (its bounding box when turned).
     Rect ScreenRect() const;
+    // The screen-pixel box around `local` (a rectangle in this element's units). False when
+    // the element is on no canvas or the canvas has no usable camera.
+    bool ScreenRectOf(const Rect& local, Rect& out) const;
     // Where the pivot is on the screen.
     Vector2 ScreenPosition() const;
 

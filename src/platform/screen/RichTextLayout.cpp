@@ -17,19 +17,6 @@ struct Tag {
     Color color;
 };
 
-bool ParseHex(std::string_view digits, unsigned& value) {
-    value = 0;
-    for (char ch : digits) {
-        int d = (ch >= '0' && ch <= '9')   ? ch - '0'
-                : (ch >= 'a' && ch <= 'f') ? ch - 'a' + 10
-                : (ch >= 'A' && ch <= 'F') ? ch - 'A' + 10
-                                           : -1;
-        if (d < 0) return false;
-        value = value * 16 + static_cast<unsigned>(d);
-    }
-    return true;
-}
-
 // The tag starting at text[0] ('<'), or kind None when it is not one we understand.
 Tag ReadTag(std::string_view text) {
     Tag tag;
@@ -44,13 +31,7 @@ Tag ReadTag(std::string_view text) {
     } else if (body == "/color") {
         tag.kind = TagKind::ColorClose;
     } else if (body.starts_with("color=#")) {
-        std::string_view hex = body.substr(7);
-        unsigned value = 0;
-        if ((hex.size() == 6 || hex.size() == 8) && ParseHex(hex, value)) {
-            tag.kind = TagKind::ColorOpen;
-            tag.color = hex.size() == 6 ? Color::FromHex(value)
-                                        : Color::FromHex(value >> 8, (value & 0xff) / 255.f);
-        }
+        if (Color::TryParseHex(body.substr(7), tag.color)) tag.kind = TagKind::ColorOpen;
     }
     return tag;
 }

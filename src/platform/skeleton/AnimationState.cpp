@@ -115,10 +115,7 @@ TrackEntry AnimationState::SetAnimation(int track, std::string_view animationNam
 TrackEntry AnimationState::SetAnimation(int track, const Animation& animation, bool loop) {
     Track* t = TrackAt(track, "SetAnimation");
     if (!t) return {};
-    for (int queued : t->queue)
-        EndEntry(queued);
-    t->queue.clear();
-    if (t->current >= 0) EndEntry(t->current);
+    EndTrack(*t);
     int slot = NewEntry(animation, track, loop);
     t = &tracks_[track];
     t->current = slot;
@@ -160,25 +157,23 @@ TrackEntry AnimationState::SetEmptyAnimation(int track) {
     return SetAnimation(track, EmptyAnimation(), false);
 }
 
-void AnimationState::ClearTrack(int track) {
-    if (track < 0 || track >= static_cast<int>(tracks_.size())) return;
-    Track& t = tracks_[track];
+void AnimationState::EndTrack(Track& t) {
     for (int queued : t.queue)
         EndEntry(queued);
     t.queue.clear();
     if (t.current >= 0) EndEntry(t.current);
     t.current = -1;
+}
+
+void AnimationState::ClearTrack(int track) {
+    if (track < 0 || track >= static_cast<int>(tracks_.size())) return;
+    EndTrack(tracks_[track]);
     Drain();
 }
 
 void AnimationState::ClearTracks() {
-    for (Track& t : tracks_) {
-        for (int queued : t.queue)
-            EndEntry(queued);
-        t.queue.clear();
-        if (t.current >= 0) EndEntry(t.current);
-        t.current = -1;
-    }
+    for (Track& t : tracks_)
+        EndTrack(t);
     Drain();
 }
 

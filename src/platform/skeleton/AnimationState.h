@@ -118,6 +118,8 @@ private:
     Track* TrackAt(int track, const char* operation);
     int NewEntry(const Animation& animation, int track, bool loop);
     void EndEntry(int slot);
+    // Ends the track's current and queued entries, leaving it empty.
+    void EndTrack(Track& t);
     void ReleaseEntry(int slot);
     void Advance(int slot, double step);
     void QueueEvents(int slot, double lo, double hi, bool includeLo);

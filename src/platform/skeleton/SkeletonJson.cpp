@@ -80,28 +80,15 @@ std::string RequiredName(const JsonValue& object, const std::string& path) {
     return *name;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // "rrggbb" or "rrggbbaa", with or without a leading '#'.
 Color ParseColor(const JsonValue& v, const std::string& path) {
     if (!v.is_string()) Fail(path, fmt::format("expected a colour string, found {}", TypeName(v)));
     std::string_view text = v.get_ref<const std::string&>();
     if (!text.empty() && text[0] == '#') text.remove_prefix(1);
-    if (text.size() != 6 && text.size() != 8)
+    Color color;
+    if (!Color::TryParseHex(text, color))
         Fail(path, fmt::format("'{}' is not a colour (rrggbb or rrggbbaa)", text));
-    float channel[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i < text.size(); i += 2) {
-        int hi = HexDigit(text[i]), lo = HexDigit(text[i + 1]);
-        if (hi < 0 || lo < 0)
-            Fail(path, fmt::format("'{}' is not a colour (rrggbb or rrggbbaa)", text));
-        channel[i / 2] = static_cast<float>(hi * 16 + lo) / 255.f;
-    }
-    return {channel[0], channel[1], channel[2], channel[3]};
+    return color;
 }
 
 Color OptionalColor(const JsonValue& object, std::string_view key, const std::string& path) {

@@ -46,6 +46,29 @@ TEST(Scenes, LoadReplacesObjectsAtTheFrameBoundaryAndKeepsSurvivors) {
     EXPECT_EQ(h.engine().FindFirstObjectOfType<Marker>(), keeper->GetComponent<Marker>());
 }
 
+// A kept object moved under a scene object brings its whole subtree into that scene: a part of
+// it unparented later is still a scene object and goes with the next load.
+TEST(Scenes, ASubtreeMovedIntoASceneBelongsToItAllTheWayDown) {
+    Harness h;
+    h.engine().RegisterScene(0, "Level", [](Scene& s) { s.Create("holder"); });
+    h.engine().RegisterScene(1, "Home", [](Scene&) {});
+    h.LoadScene(0);
+    Object* keeper = h.scene().Create("keeper");
+    Object* kid = keeper->CreateChild("kid");
+    Object::DontDestroyOnLoad(keeper);
+    ASSERT_EQ(kid->scene(), &h.engine().PersistentScene());
+
+    Object* holder = h.engine().FindObject("holder");
+    keeper->transform().SetParent(&holder->transform());
+    EXPECT_EQ(keeper->scene(), holder->scene());
+    EXPECT_EQ(kid->scene(), holder->scene());
+
+    kid->transform().SetParent(nullptr);
+    Ref<Object> kidRef = kid;
+    h.LoadScene(1);
+    EXPECT_FALSE(kidRef) << "the kid was a level object when the level went";
+}
+
 TEST(Scenes, UnknownSceneIsLoggedAndNothingChanges) {
     Harness h;
     h.scene().Create("stays");
