@@ -77,6 +77,17 @@ void LevelAutoplay::Start(Options options) {
     since_ = Now();
 }
 
+// The level scene's manager, looked up again only once the one held has gone.
+GamePlayManager* LevelAutoplay::Manager() {
+    GamePlayManager* manager = manager_.Get();
+    if (!manager || manager->IsDestroying() || manager->gameObject()->IsDestroying() ||
+        !manager->gameObject()->activeInHierarchy()) {
+        manager = LevelServices::Find<GamePlayManager>();
+        manager_ = manager;
+    }
+    return manager;
+}
+
 double LevelAutoplay::Now() const {
     return platform::Time::unscaledTimeAsDouble();
 }
@@ -103,7 +114,7 @@ std::string LevelAutoplay::MoveName(int index) const {
 
 void LevelAutoplay::Step() {
     if (phase_ == Phase::Off || phase_ == Phase::Finished) return;
-    GamePlayManager* manager = LevelServices::Find<GamePlayManager>();
+    GamePlayManager* manager = Manager();
     const bool playing =
         phase_ == Phase::Ready || phase_ == Phase::Moving || phase_ == Phase::WaitResult;
     if (playing && result_) {
@@ -150,11 +161,13 @@ void LevelAutoplay::Step() {
             }
             rest_ = AtRest(manager) ? rest_ + platform::Time::unscaledDeltaTime() : 0;
             if (rest_ >= kSettleSeconds) {
-                std::string problems = Mismatch();
-                if (problems.empty())
+                if (SceneMatches(nullptr)) {
                     MoveDone();
-                else if (rest_ >= kSettleSeconds + kGraceSeconds)
+                } else if (rest_ >= kSettleSeconds + kGraceSeconds) {
+                    std::string problems;
+                    SceneMatches(&problems);
                     EndLevel(false, fmt::format("after {}: {}", MoveName(move_), problems));
+                }
             } else if (waited > kMoveTimeout) {
                 EndLevel(false, fmt::format("{} never came to rest (hero status {})",
                                             MoveName(move_), StatusName(status)));
@@ -218,15 +231,15 @@ bool LevelAutoplay::Plan(GamePlayManager* manager) {
     std::vector<size_t> used(towers.size(), 0);
     for (const levelcheck::BoardFloor& bf : board.floors) {
         TowerCS* tower = towers[bf.tower].Get();
-        const auto& floors = tower ? tower->LstFloor() : std::vector<platform::Ref<FloorBase>>{};
+        const size_t count = tower ? tower->LstFloor().size() : 0;
         size_t index = used[bf.tower]++;
-        if (index >= floors.size()) {
+        if (index >= count) {
             EndLevel(false,
                      fmt::format("tower {} of the scene has {} floors, fewer than the level's",
-                                 bf.tower, floors.size()));
+                                 bf.tower, count));
             return false;
         }
-        floors_.push_back(floors[index]);
+        floors_.push_back(tower->LstFloor()[index]);
         floorNames_.push_back(board.castle ? fmt::format("column {} floor {}", bf.column, bf.row)
                                            : fmt::format("tower {} floor {}", bf.column, bf.row));
     }
@@ -261,21 +274,29 @@ void LevelAutoplay::SendMove() {
     since_ = Now();
 }
 
-std::string LevelAutoplay::Mismatch() const {
-    if (move_ >= static_cast<int>(expect_.size())) return "the rules have no account of it";
+bool LevelAutoplay::SceneMatches(std::string* problems) const {
+    if (move_ >= static_cast<int>(expect_.size())) {
+        if (problems) *problems = "the rules have no account of it";
+        return false;
+    }
     const Expect& e = expect_[move_];
     HeroMain* hero = hero_.Get();
-    std::string problems;
-    if (hero->Cur_Power != e.power)
-        problems += fmt::format("hero power {} where the rules give {}", hero->Cur_Power, e.power);
+    bool matches = true;
+    if (hero->Cur_Power != e.power) {
+        if (!problems) return false;
+        matches = false;
+        *problems += fmt::format("hero power {} where the rules give {}", hero->Cur_Power, e.power);
+    }
     for (size_t f = 0; f < floors_.size() && f < e.piecesLeft.size(); ++f) {
         int left = PiecesOn(floors_[f].Get());
         if (left == e.piecesLeft[f]) continue;
-        if (!problems.empty()) problems += "; ";
-        problems += fmt::format("{} holds {} pieces where the rules leave {}", floorNames_[f], left,
-                                e.piecesLeft[f]);
+        if (!problems) return false;
+        if (!matches) *problems += "; ";
+        matches = false;
+        *problems += fmt::format("{} holds {} pieces where the rules leave {}", floorNames_[f],
+                                 left, e.piecesLeft[f]);
     }
-    return problems;
+    return matches;
 }
 
 // The move has played out and the scene stands as the rules say.

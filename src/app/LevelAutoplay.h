@@ -67,18 +67,22 @@ private:
     bool Plan(GamePlayManager* manager);
     bool AtRest(GamePlayManager* manager) const;
     void SendMove();
-    // Empty when the scene stands as the rules say after the current move; else what differs.
-    std::string Mismatch() const;
+    // Whether the scene stands as the rules say after the current move; when it does not and
+    // `problems` is given, what differs is written there (checked each frame while the scene
+    // settles, so nothing is formatted without it).
+    bool SceneMatches(std::string* problems) const;
     void MoveDone();
     void EndLevel(bool won, std::string why);
     void NextLevel(GamePlayManager* manager);
     std::string MoveName(int index) const;
     double Now() const;
+    GamePlayManager* Manager();
 
     Options options_;
     Phase phase_ = Phase::Off;
     std::vector<LevelOutcome> outcomes_;
     std::optional<bool> result_;  // the level's result, once raised
+    platform::Ref<GamePlayManager> manager_;
 
     // The level run being played.
     platform::Ref<HeroMain> hero_;

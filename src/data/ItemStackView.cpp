@@ -1,12 +1,11 @@
 #include "data/ItemStackView.h"
 
-#include <cstdlib>
-
 #include <fmt/format.h>
 
 #include "data/DataManager.h"
 #include "data/SkinItemData.h"
 #include "platform/system/Log.h"
+#include "ui/widgets/TextNumber.h"
 
 void ItemStackView::Show(const ItemStack& stack) {
     itemStack = stack;
@@ -22,12 +21,7 @@ void ItemStackView::Show(const ItemStack& stack) {
 }
 
 std::string ItemStackView::FormatAmount(int amount, std::string_view format) {
-    std::string digits = fmt::format("{}", std::llabs(static_cast<long long>(amount)));
-    std::string text = amount < 0 ? "-" : "";
-    if (format.find(',') == std::string_view::npos) return text + digits;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
-        text += digits[i];
-    }
-    return text;
+    if (format.find(',') == std::string_view::npos) return fmt::format("{}", amount);
+    char buffer[16];
+    return std::string(TextNumber::FormatGrouped(amount, buffer));
 }

@@ -98,18 +98,8 @@ double GameAds::NextRetryDelay(int& attempt) {
 void GameAds::InitializeInterstitialAds() {
     platform::Ref<GameAds> self = this;
     auto& events = Sdk().interstitial;
-    events.loaded = [self](const AdInfo&) {
-        if (!self) return;
-        Log::Info("[MaxSDK]Inter Loaded");
-        self->interstitialRetryAttempt = 0;
-    };
-    events.loadFailed = [self](const std::string&, const AdError& error) {
-        if (!self) return;
-        double delay = NextRetryDelay(self->interstitialRetryAttempt);
-        Log::Info(fmt::format("[MaxSDK]Interstitial failed to load with error code:{}",
-                              platform::ToString(error.code)));
-        self->StartRoutine(self->RetryLoad(delay, true));
-    };
+    ListenForLoads(events, &GameAds::interstitialRetryAttempt, true, "[MaxSDK]Inter Loaded",
+                   "[MaxSDK]Interstitial failed to load with error code:");
     events.displayFailed = [self](const AdInfo&, const AdError& error) {
         if (self) self->OnInterstitialDisplayFailed(error);
     };
@@ -150,20 +140,20 @@ bool GameAds::ShowInterstitial(std::string_view position, std::function<void()> 
 
 void GameAds::OnInterstitialHidden() {
     Log::Info("[MaxSDK]Interstitial dismissed");
-    isInterShowing = false;
-    AdAudioPause::Current().Release(AdAudioHolder::Interstitial);
-    // Taken out before the call, so a second outcome event finds nothing to call.
-    std::function<void()> callback = std::exchange(interCallback, nullptr);
-    if (callback) callback();
-    LoadInterstitial();
-    lastTimeShowInter = Now();
+    FinishInterstitial();
 }
 
 void GameAds::OnInterstitialDisplayFailed(const AdError& error) {
     Log::Info(fmt::format("[MaxSDK]Interstitial failed to display with error code: :{}",
                           platform::ToString(error.code)));
+    FinishInterstitial();
+}
+
+// Closed or failed to show: the caller hears it once, and the next one starts loading.
+void GameAds::FinishInterstitial() {
     isInterShowing = false;
     AdAudioPause::Current().Release(AdAudioHolder::Interstitial);
+    // Taken out before the call, so a second outcome event finds nothing to call.
     std::function<void()> callback = std::exchange(interCallback, nullptr);
     if (callback) callback();
     LoadInterstitial();
@@ -175,18 +165,8 @@ void GameAds::OnInterstitialDisplayFailed(const AdError& error) {
 void GameAds::InitializeRewardedAds() {
     platform::Ref<GameAds> self = this;
     auto& events = Sdk().rewarded;
-    events.loaded = [self](const AdInfo&) {
-        if (!self) return;
-        Log::Info("[MaxSDK]Rewarded ad loaded");
-        self->rewardedRetryAttempt = 0;
-    };
-    events.loadFailed = [self](const std::string&, const AdError& error) {
-        if (!self) return;
-        double delay = NextRetryDelay(self->rewardedRetryAttempt);
-        Log::Info(fmt::format("[MaxSDK]Rewarded ad failed to load with error code: {}",
-                              platform::ToString(error.code)));
-        self->StartRoutine(self->RetryLoad(delay, false));
-    };
+    ListenForLoads(events, &GameAds::rewardedRetryAttempt, false, "[MaxSDK]Rewarded ad loaded",
+                   "[MaxSDK]Rewarded ad failed to load with error code: ");
     events.displayFailed = [self](const AdInfo&, const AdError& error) {
         if (self) self->OnRewardedDisplayFailed(error);
     };
@@ -258,6 +238,24 @@ void GameAds::OnRewardedDisplayFailed(const AdError& error) {
 }
 
 // ---- retries ----
+
+// A load resets the unit's retry count; a failed one loads again after the next back-off.
+void GameAds::ListenForLoads(platform::AdUnitEvents& events, int GameAds::*retryAttempt,
+                             bool interstitial, const char* loadedLine, const char* failedLine) {
+    platform::Ref<GameAds> self = this;
+    events.loaded = [self, retryAttempt, loadedLine](const AdInfo&) {
+        if (!self) return;
+        Log::Info(loadedLine);
+        self.Get()->*retryAttempt = 0;
+    };
+    events.loadFailed = [self, retryAttempt, interstitial, failedLine](const std::string&,
+                                                                       const AdError& error) {
+        if (!self) return;
+        double delay = NextRetryDelay(self.Get()->*retryAttempt);
+        Log::Info(fmt::format("{}{}", failedLine, platform::ToString(error.code)));
+        self->StartRoutine(self->RetryLoad(delay, interstitial));
+    };
+}
 
 platform::Routine GameAds::RetryLoad(double delaySeconds, bool interstitial) {
     co_await platform::WaitSeconds{static_cast<float>(delaySeconds)};

@@ -18,6 +18,10 @@
 #include "platform/sdk/AdTypes.h"
 #include "services/analytics/GameEvent.h"
 
+namespace platform {
+struct AdUnitEvents;
+}
+
 class GameAds : public platform::Cloneable<GameAds, Tarvo::InGame::Singleton::Singleton<GameAds>> {
 public:
     std::string SdkKey;
@@ -66,9 +70,14 @@ private:
     // Loads again after 2 ^ min(6, attempt) seconds of game time.
     platform::Routine RetryLoad(double delaySeconds, bool interstitial);
     static double NextRetryDelay(int& attempt);
+    // Sets a unit's load and load-failed events; `retryAttempt` is that unit's counter and the
+    // lines are logged as they are (the error code follows `failedLine`).
+    void ListenForLoads(platform::AdUnitEvents& events, int GameAds::*retryAttempt,
+                        bool interstitial, const char* loadedLine, const char* failedLine);
 
     void OnInterstitialHidden();
     void OnInterstitialDisplayFailed(const platform::AdError& error);
+    void FinishInterstitial();
     void OnRewardedHidden();
     void OnRewardedDisplayFailed(const platform::AdError& error);
     static void OnAdRevenuePaid(const platform::AdInfo& adInfo);

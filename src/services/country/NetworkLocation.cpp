@@ -3,11 +3,11 @@
 #include <memory>
 #include <optional>
 
-#include "platform/sdk/HttpService.h"
 #include "platform/sdk/Settings.h"
 #include "platform/system/Json.h"
 #include "platform/system/Log.h"
 #include "platform/system/Prefs.h"
+#include "services/net/AwaitHttp.h"
 
 using platform::Log;
 using platform::Prefs;
@@ -41,13 +41,8 @@ platform::Routine NetworkLocation::Lookup() {
         platform::Settings::GetNumber("geolocation.timeoutSeconds", DEFAULT_TIMEOUT_SECONDS);
     request.connectTimeoutSeconds = timeout;
     request.timeoutSeconds = timeout;
-    // Shared with the callback, which may outlive this routine.
     auto answer = std::make_shared<std::optional<platform::HttpResponse>>();
-    platform::HttpService::Client().Send(
-        std::move(request), [answer](const platform::HttpResponse& r) { *answer = r; });
-    // The wait captures a plain pointer: the answer lives on in `answer` meanwhile.
-    std::optional<platform::HttpResponse>* arrived = answer.get();
-    co_await platform::WaitUntil{[arrived] { return arrived->has_value(); }};
+    co_await AwaitHttp(std::move(request), answer);
 
     Log::Info("[NetworkLocation] Loading....");
     const platform::HttpResponse& response = **answer;

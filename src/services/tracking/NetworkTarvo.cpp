@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "platform/core/Object.h"
-#include "platform/sdk/HttpService.h"
 #include "platform/sdk/Settings.h"
 #include "platform/system/Device.h"
 #include "platform/system/Json.h"
 #include "platform/system/Log.h"
 #include "services/country/Country.h"
+#include "services/net/AwaitHttp.h"
 
 using platform::HttpResponse;
 using platform::Log;
@@ -18,17 +18,6 @@ namespace {
 
 double TimeoutSeconds(std::string_view key) {
     return Settings::GetNumber(key, NetworkTarvo::DEFAULT_TIMEOUT_SECONDS);
-}
-
-// Sends `request` and waits across frames for its answer, which lands in `answer`.
-platform::Routine Await(platform::HttpRequest request,
-                        std::shared_ptr<std::optional<HttpResponse>> answer) {
-    // The callback may outlive the routine (its component destroyed): it holds the answer.
-    platform::HttpService::Client().Send(std::move(request),
-                                         [answer](const HttpResponse& r) { *answer = r; });
-    // The wait captures a plain pointer: the answer lives on in `answer` meanwhile.
-    std::optional<platform::HttpResponse>* arrived = answer.get();
-    co_await platform::WaitUntil{[arrived] { return arrived->has_value(); }};
 }
 
 }  // namespace
@@ -120,7 +109,7 @@ platform::Routine NetworkTarvo::Request(std::string url, std::string json,
     request.connectTimeoutSeconds = timeout;
     request.timeoutSeconds = timeout;
     auto answer = std::make_shared<std::optional<HttpResponse>>();
-    co_await Await(std::move(request), answer);
+    co_await AwaitHttp(std::move(request), answer);
 
     const HttpResponse& response = **answer;
     if (response.ok()) {
@@ -140,7 +129,7 @@ platform::Routine NetworkTarvo::Detect() {
     request.connectTimeoutSeconds = timeout;
     request.timeoutSeconds = timeout;
     auto answer = std::make_shared<std::optional<HttpResponse>>();
-    co_await Await(std::move(request), answer);
+    co_await AwaitHttp(std::move(request), answer);
 
     const HttpResponse& response = **answer;
     if (!response.ok()) {

@@ -5,20 +5,13 @@
 
 #include "foundation/utilities/Extentions.h"
 #include "platform/core/Ref.h"
-#include "platform/system/Log.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tweens.h"
 
 void CountDown::ShowSeconds(int seconds) {
     if (seconds == shown_) return;
-    std::string content = Extentions::GetHoursBySeconds(seconds);
-    platform::Text* label = txt_Text.Get(this);
-    if (!label || content.empty()) {
-        platform::Log::Error("Fall: text or content == null");
-        return;
-    }
-    shown_ = seconds;
-    label->SetText(content);
+    if (Extentions::CheckSetString(txt_Text.Get(this), Extentions::GetHoursBySeconds(seconds)))
+        shown_ = seconds;
 }
 
 void CountDown::Show(float time, std::function<void()> onEnd) {
