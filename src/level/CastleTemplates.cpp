@@ -1,7 +1,5 @@
 #include "level/CastleTemplates.h"
 
-#include <fmt/format.h>
-
 #include "level/CastleCS.h"
 #include "level/FloorCastle.h"
 #include "level/LevelTemplates.h"
@@ -56,17 +54,8 @@ platform::Object* BuildRoom(const char* name, bool crowned) {
         sprite->sortingOrder = -11;
     }
 
-    // The hero stands at the room's left wall; pieces stand in slots to his right, slot 0 at
-    // the right wall and each next slot nearer to him (the last piece is met first).
-    platform::Object* heroPoint = root->CreateChild("heroPoint");
-    heroPoint->transform().localPosition = {-ROOM_WIDTH / 2 + 0.55f, 0.1f, 0};
-    for (int i = 0; i < ROOM_SLOTS; ++i) {
-        std::string slotName = fmt::format("slot_{}", i);
-        platform::Object* slot = root->CreateChild(slotName);
-        float x = ROOM_WIDTH / 2 - 0.6f - SLOT_SPACING * static_cast<float>(i);
-        slot->transform().localPosition = {x, 0.1f, 0};
-        floor->lstPositionChar.emplace_back(slotName);
-    }
+    // The hero stands at the room's left wall, the pieces to his right.
+    LevelTemplates::AddStandPoints(floor, ROOM_WIDTH, 0.55f, ROOM_SLOTS, SLOT_SPACING);
 
     LevelTemplates::AddGlows(root, {ROOM_WIDTH, ROOM_HEIGHT}, kRoomPixelsPerUnit);
     return root;

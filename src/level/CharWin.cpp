@@ -1,10 +1,10 @@
 #include "level/CharWin.h"
 
+#include "level/Draws.h"
 #include "level/FloorBase.h"
 #include "level/LevelServices.h"
 #include "meta/castle/CastleCharacterType.h"
 #include "meta/settings/SoundManager.h"
-#include "platform/time/Random.h"
 
 void CharWin::Show(int power_, FloorBase* floor) {
     SetUpDefault();
@@ -20,8 +20,7 @@ bool CharWin::GetWin(HeroMain* /*heroMain*/, std::function<void()> callback) {
     SoundManager::PlaySound(soundActive, 1);
     if (PlayerData* player = LevelServices::Player())
         player->CastleSave.Add(CastleCharacterType::GIRL);
-    if (!win.empty())
-        SetAnim(0, win[platform::Random::Range(0, static_cast<int>(win.size()))], true);
+    if (!win.empty()) SetAnim(0, DrawName(win), true);
     if (callback) callback();
     return true;
 }

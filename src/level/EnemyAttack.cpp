@@ -1,9 +1,9 @@
 #include "level/EnemyAttack.h"
 
 #include "level/CharBase.h"
+#include "level/Draws.h"
 #include "level/EnemyNormal.h"
 #include "level/HeroMain.h"
-#include "platform/time/Random.h"
 
 void EnemyAttack::Attack(HeroMain* hero, std::function<void()> callBack) {
     heroTarget = hero;
@@ -16,17 +16,6 @@ void EnemyAttack::Attack(HeroMain* hero, std::function<void()> callBack) {
     enemy->SetAnim(0, animeAttack, false, std::move(callBack), [self](const std::string& name) {
         if (self) self->OnAttackEvent(name);
     });
-}
-
-float EnemyAttack::DrawDepth() const {
-    switch (platform::Random::Range(0, 3)) {
-        case 0:
-            return 0;
-        case 1:
-            return forceUp.z * 0.5f;
-        default:
-            return forceUp.z;
-    }
 }
 
 // The blow's sound comes from the enemy, which sounds every event of its figure.
@@ -43,11 +32,11 @@ void EnemyAttack::OnAttackEvent(const std::string& name) {
     else if (is(gd_bot))
         hero->GetDameBot(nullptr);
     else if (is(end_top))
-        hero->AddForce({forceUp.x, forceUp.y, DrawDepth()}, nullptr);
+        hero->AddForce({forceUp.x, forceUp.y, DrawThrowDepth(forceUp.z)}, nullptr);
     else if (is(end_mid))
-        hero->AddForce({2 * forceUp.x, 0, DrawDepth()}, nullptr);
+        hero->AddForce({2 * forceUp.x, 0, DrawThrowDepth(forceUp.z)}, nullptr);
     else if (is(end_bot))
-        hero->AddForce({forceUp.x, -forceUp.y, DrawDepth()}, nullptr);
+        hero->AddForce({forceUp.x, -forceUp.y, DrawThrowDepth(forceUp.z)}, nullptr);
     else
         hero->GetDameMid(nullptr);
 }

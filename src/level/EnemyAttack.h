@@ -39,8 +39,4 @@ public:
         v("end_bot", end_bot);
         v("attackSound", attackSound);
     }
-
-private:
-    // Depth of the throw: 0, half or all of forceUp.z, each a third of the time.
-    float DrawDepth() const;
 };

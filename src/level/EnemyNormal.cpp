@@ -1,6 +1,7 @@
 #include "level/EnemyNormal.h"
 
 #include "level/Companion.h"
+#include "level/Draws.h"
 #include "level/EnemyAttack.h"
 #include "level/EnemyRagdoll.h"
 #include "level/EnemySpine.h"
@@ -12,7 +13,6 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonRagdoll.h"
 #include "platform/system/Log.h"
-#include "platform/time/Random.h"
 #include "platform/tween/Tweens.h"
 
 EnemyNormal::EnemyNormal(const EnemyNormal& other)
@@ -76,9 +76,7 @@ void EnemyNormal::GetDameBot() {
 
 void EnemyNormal::AddForce(platform::Vector3 forceUp) {
     if (!alive) return;
-    if (!audioDie.empty())
-        SoundManager::PlaySound(
-            audioDie[platform::Random::Range(0, static_cast<int>(audioDie.size()))], 1);
+    if (!audioDie.empty()) SoundManager::PlaySound(DrawName(audioDie), 1);
     if (platform::TextRenderer* label = TxtPower()) label->gameObject()->SetActive(false);
     alive = false;
     Bleed();

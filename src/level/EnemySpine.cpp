@@ -1,12 +1,13 @@
 #include "level/EnemySpine.h"
 
+#include "level/Draws.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 
 float EnemySpine::DOAnimATK(int track, bool loop, Callback callBack, EventCallback eventCallback,
                             float timeScale) {
-    return SetAnim(track, Draw(attackAniNames), loop, std::move(callBack), std::move(eventCallback),
-                   timeScale);
+    return SetAnim(track, DrawName(attackAniNames), loop, std::move(callBack),
+                   std::move(eventCallback), timeScale);
 }
 
 float EnemySpine::DoAnimAtk(int track, bool loop, Callback callBack, EventCallback eventCallback) {
@@ -14,11 +15,11 @@ float EnemySpine::DoAnimAtk(int track, bool loop, Callback callBack, EventCallba
 }
 
 float EnemySpine::DOAnimWIN(int track, bool loop, Callback callBack) {
-    return SetAnim(track, Draw(winAnimNames), loop, std::move(callBack));
+    return SetAnim(track, DrawName(winAnimNames), loop, std::move(callBack));
 }
 
 float EnemySpine::DOAnimDIE(int track, bool loop, Callback callBack) {
-    return SetAnim(track, Draw(dieAnimNames), loop, std::move(callBack));
+    return SetAnim(track, DrawName(dieAnimNames), loop, std::move(callBack));
 }
 
 float EnemySpine::Hurt(int track, const std::string& name, bool loop, Callback callBack) {

@@ -118,8 +118,9 @@ void FloorEnemy::SetGlow(bool glowOn, bool puppleOn) {
 }
 
 void FloorEnemy::OnHeroTourch(const EventKey::EventHeroTourch& e) {
-    GamePlayManager* manager = LevelServices::Find<GamePlayManager>();
-    bool ownTower = manager && Tower && manager->TowerHero() == Tower.Get();
+    // A release puts every glow out, whatever the tower.
+    GamePlayManager* controller = e.IsHolding ? LevelServices::Find(managerCache) : nullptr;
+    bool ownTower = controller && Tower && controller->TowerHero() == Tower.Get();
     if (ownTower || !e.IsHolding) {
         SetGlow(false, false);
         return;

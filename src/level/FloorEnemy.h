@@ -10,6 +10,7 @@
 #include "level/FloorBase.h"
 
 class CharBase;
+class GamePlayManager;
 
 class FloorEnemy : public platform::Cloneable<FloorEnemy, FloorBase> {
 public:
@@ -46,4 +47,7 @@ public:
 private:
     void OnHeroTourch(const Tarvo::Base::Events::EventKey::EventHeroTourch& e);
     void SetGlow(bool glowOn, bool puppleOn);
+
+    // Asked on every frame of a drag, by every floor.
+    platform::Ref<GamePlayManager> managerCache;
 };

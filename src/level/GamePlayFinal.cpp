@@ -60,7 +60,7 @@ GamePlayFinal::GamePlayFinal(const GamePlayFinal& other)
       towerSpPref(other.towerSpPref) {}
 
 GamePlayManager* GamePlayFinal::Manager() const {
-    return LevelServices::Find<GamePlayManager>();
+    return LevelServices::Find(managerCache);
 }
 
 HeroMain* GamePlayFinal::Hero() const {

@@ -83,4 +83,6 @@ private:
     bool follow = false;
     // Counts finale runs; callbacks of a dropped run see a newer number and do nothing.
     int run = 0;
+    // The level controller, asked for the hero and the boss on every frame of the finale.
+    mutable platform::Ref<GamePlayManager> managerCache;
 };

@@ -8,6 +8,7 @@
 #include "level/CastleCS.h"
 #include "level/CharWin.h"
 #include "level/ChestBonus.h"
+#include "level/Draws.h"
 #include "level/EnemyNormal.h"
 #include "level/FloorEnemy.h"
 #include "level/GamePlayFinal.h"
@@ -28,7 +29,6 @@
 #include "platform/system/Device.h"
 #include "platform/system/Log.h"
 #include "platform/system/Prefs.h"
-#include "platform/time/Random.h"
 #include "platform/time/Time.h"
 
 using Tarvo::Base::Events::EventDispatcher;
@@ -101,10 +101,7 @@ void GamePlayManager::PlayGame() {
     levelLoaded = levelPending;
     lastReviewTarget = {};
     if (CameraInGame* camera = camInGame.Get()) camera->SetupDefault();
-    if (!musicPlay.empty())
-        SoundManager::PlayMusic(
-            musicPlay[platform::Random::Range(0, static_cast<int>(musicPlay.size()))], 0.5f, true,
-            0.5f);
+    if (!musicPlay.empty()) SoundManager::PlayMusic(DrawName(musicPlay), 0.5f, true, 0.5f);
     LevelServices::PushFrame<GamePanel>();
     if (levelLoaded > 1 && (levelLoaded + 1) % 3 == 0) LevelServices::PushFrame<StartWeaponPanel>();
     levelData = ::LevelData();

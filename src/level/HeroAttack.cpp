@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/utilities/Extentions.h"
+#include "level/Draws.h"
 #include "level/EnemyNormal.h"
 #include "level/GamePlayManager.h"
 #include "level/HeroMain.h"
@@ -13,7 +14,6 @@
 #include "meta/settings/SoundManager.h"
 #include "platform/core/Object.h"
 #include "platform/system/Log.h"
-#include "platform/time/Random.h"
 
 HeroAttack::HeroAttack(const HeroAttack& other)
     : Cloneable(other),
@@ -124,17 +124,7 @@ void HeroAttack::KnockBack(Direct direct) {
 
 platform::Vector3 HeroAttack::ForceFor(Direct direct, const EnemyNormal* enemy) const {
     float s = transform().localScale.x;
-    float z = 0;
-    switch (platform::Random::Range(0, 3)) {
-        case 2:
-            z = forceUp.z;
-            break;
-        case 1:
-            z = forceUp.z * 0.5f;
-            break;
-        default:
-            break;
-    }
+    float z = DrawThrowDepth(forceUp.z);
     platform::Vector3 force;
     if (direct == Direct::TOP)
         force = {s * forceUp.x, s * forceUp.y, z};
@@ -155,6 +145,5 @@ void HeroAttack::PlayAttackSound() {
             return;
         }
     if (soundDefaul.empty()) return;
-    SoundManager::PlaySound(
-        soundDefaul[platform::Random::Range(0, static_cast<int>(soundDefaul.size()))], 1);
+    SoundManager::PlaySound(DrawName(soundDefaul), 1);
 }

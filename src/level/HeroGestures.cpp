@@ -123,7 +123,7 @@ platform::Vector2 HeroGestures::PointAt(int index) const {
             platform::Vector2 lifted = start_ + platform::Vector2{0, kLift};
             if (index == 1) return lifted;
             float t = std::min(1.f, static_cast<float>(index - 1) / kDragMoves);
-            return platform::Vector2::Lerp(lifted, DragTarget(), t);
+            return platform::Vector2::Lerp(lifted, target_, t);
         }
         case Kind::Flick: {
             float t = static_cast<float>(std::min(index, kFlickMoves)) / kFlickMoves;

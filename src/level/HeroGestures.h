@@ -52,7 +52,8 @@ private:
     bool Begin(Kind kind, int frames, const char* what);
     void Step();
     void SendNext();
-    // The world point the finger is at for event `index` of the gesture.
+    // The world point the finger is at for event `index` of the gesture (a drag heads for
+    // target_, which SendNext has just brought up to date).
     platform::Vector2 PointAt(int index) const;
     platform::Vector2 DragTarget() const;
     bool ToScreen(platform::Vector2 world, platform::Vector2& screen) const;

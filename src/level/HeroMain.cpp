@@ -186,9 +186,8 @@ void HeroMain::HandleCharFace(FloorEnemy* floorE, std::function<void()> callback
     ::CharID faceId = face->CharID();
     platform::Ref<HeroMain> self(this);
     platform::Ref<FloorEnemy> floorRef(floorE);
-    platform::Ref<CharBase> faceRef(face);
     CharBase* faceRaw = face;
-    ActionDetail(face, [self, floorRef, faceRef, faceRaw, faceId, callback]() {
+    ActionDetail(face, [self, floorRef, faceRaw, faceId, callback]() {
         if (!self || self->status != Status::ACTION) return;
         if (FloorEnemy* f = floorRef.Get()) f->RemoveChase(faceRaw);
         EventDispatcher::Dispatch(EventKey::QuestEvent(QuestID::QUESTCHAR, 1, faceId));
@@ -427,13 +426,17 @@ void HeroMain::CountLabel() {
         return;
     }
     platform::Ref<HeroMain> self(this);
-    labelTween = platform::Tweens::Float(
-        this, static_cast<float>(shownPower), static_cast<float>(Cur_Power), countSeconds,
-        [self](float v) {
-            if (!self) return;
-            self->shownPower = static_cast<int>(std::lround(v));
-            self->SetLabel(fmt::format("{}", self->shownPower), self->skinColor);
-        });
+    auto show = [self](float v) {
+        if (!self) return;
+        // Most frames of the count show the number of the frame before.
+        int shown = static_cast<int>(std::lround(v));
+        if (shown == self->shownPower) return;
+        self->shownPower = shown;
+        self->SetLabel(fmt::format("{}", shown), self->skinColor);
+    };
+    labelTween =
+        platform::Tweens::Float(this, static_cast<float>(shownPower), static_cast<float>(Cur_Power),
+                                countSeconds, std::move(show));
 }
 
 void HeroMain::OnDisable() {

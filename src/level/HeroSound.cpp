@@ -1,7 +1,7 @@
 #include "level/HeroSound.h"
 
+#include "level/Draws.h"
 #include "meta/settings/SoundManager.h"
-#include "platform/time/Random.h"
 
 void HeroSound::PlaySoundAddPower() const {
     SoundManager::PlaySound(soundAddPower, 1);
@@ -29,6 +29,5 @@ void HeroSound::PlaySoundDropEnd() const {
 }
 
 std::string HeroSound::AttackDefaul() const {
-    if (attackDefaul.empty()) return {};
-    return attackDefaul[platform::Random::Range(0, static_cast<int>(attackDefaul.size()))];
+    return DrawName(attackDefaul);
 }

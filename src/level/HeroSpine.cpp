@@ -56,7 +56,7 @@ float HeroSpine::DoAnimGetDameBot(int, bool loop, Callback callBack) {
     return SetAnim(0, animHitBot, loop, std::move(callBack));
 }
 float HeroSpine::DOAnimWin(int track, bool loop, Callback callBack) {
-    return SetAnim(track, Draw(lstAnimWin), loop, std::move(callBack));
+    return SetAnim(track, DrawName(lstAnimWin), loop, std::move(callBack));
 }
 
 float HeroSpine::DOAnimUnLock(int indexUnLock, int track, bool loop, Callback callBack) {

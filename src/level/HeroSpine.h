@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "level/Draws.h"
 #include "level/SpineBase.h"
 #include "platform/core/Math.h"
 #include "platform/routine/Routine.h"
@@ -80,7 +81,7 @@ public:
     const std::vector<std::string>& WornSkins() const { return wornSkins; }
 
     // A uniformly drawn attack name, "" when there is none.
-    const std::string& AnimATK() const { return Draw(lstAnimATK); }
+    const std::string& AnimATK() const { return DrawName(lstAnimATK); }
     const std::string& AnimScale() const { return animScale; }
     // Turns the figure's ghost trail on (whatever `enable` says).
     void SetGold(bool enable);

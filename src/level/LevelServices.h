@@ -11,6 +11,8 @@
 #include "data/PlayerData.h"
 #include "meta/tutorials/TutorialID.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
 #include "services/analytics/CountryConfig.h"
 #include "services/analytics/GameEvent.h"
 #include "ui/frames/FrameManager.h"
@@ -23,6 +25,19 @@ template <class T>
 T* Find() {
     return platform::Engine::HasCurrent() ? platform::Engine::Current().FindFirstObjectOfType<T>()
                                           : nullptr;
+}
+
+// Find<T> for a caller that asks every frame: the object found is kept in `cache` and answered
+// while it stays active, so the scenes are searched again only once it is gone.
+template <class T>
+T* Find(platform::Ref<T>& cache) {
+    if (T* kept = cache.Get(); kept && !kept->IsDestroying()) {
+        const platform::Object* o = kept->gameObject();
+        if (o && o->activeInHierarchy() && !o->IsDestroying()) return kept;
+    }
+    T* found = Find<T>();
+    cache = found;
+    return found;
 }
 
 // A rewarded video; `callback(true)` only when its reward was earned.

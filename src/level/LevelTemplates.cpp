@@ -33,18 +33,7 @@ platform::Object* BuildFloor() {
     sprite->drawMode = platform::SpriteDrawMode::Sliced;
     sprite->sortingOrder = -10;
 
-    // The hero stands at the floor's left end; pieces stand in slots to his right, slot 0 at
-    // the right end and each next slot nearer to him, so the floor's last piece (the one he
-    // meets first) stands nearest.
-    float left = -FLOOR_WIDTH / 2 + 0.5f;
-    platform::Object* heroPoint = root->CreateChild("heroPoint");
-    heroPoint->transform().localPosition = {left, 0.1f, 0};
-    for (int i = 0; i < SLOT_COUNT; ++i) {
-        platform::Object* slot = root->CreateChild(fmt::format("slot_{}", i));
-        float x = FLOOR_WIDTH / 2 - 0.6f - SLOT_SPACING * static_cast<float>(i);
-        slot->transform().localPosition = {x, 0.1f, 0};
-        floor->lstPositionChar.emplace_back(fmt::format("slot_{}", i));
-    }
+    AddStandPoints(floor, FLOOR_WIDTH, 0.5f, SLOT_COUNT, SLOT_SPACING);
 
     AddGlows(root, {FLOOR_WIDTH, FLOOR_HEIGHT}, 768.f / FLOOR_WIDTH);
     return root;
@@ -89,6 +78,19 @@ void AddGlows(platform::Object* floorRoot, platform::Vector2 size, float pixelsP
         glow->size = size;
         glow->sortingOrder = 50;
         o->SetActive(false);
+    }
+}
+
+void AddStandPoints(FloorBase* floor, float width, float heroInset, int slots, float spacing) {
+    platform::Object* root = floor->gameObject();
+    platform::Object* heroPoint = root->CreateChild("heroPoint");
+    heroPoint->transform().localPosition = {-width / 2 + heroInset, 0.1f, 0};
+    for (int i = 0; i < slots; ++i) {
+        std::string slotName = fmt::format("slot_{}", i);
+        platform::Object* slot = root->CreateChild(slotName);
+        float x = width / 2 - 0.6f - spacing * static_cast<float>(i);
+        slot->transform().localPosition = {x, 0.1f, 0};
+        floor->lstPositionChar.emplace_back(slotName);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/Object.h"
 
+class FloorBase;
 class TowerCS;
 
 namespace LevelTemplates {
@@ -27,6 +28,11 @@ inline constexpr int LAYER_FLOOR = 9;
 // Makes a floor template findable by the drag: its object goes on the floor layer with a
 // trigger box of `size` standing on the floor's origin (thrown figures pass through it).
 void AddFloorProbe(platform::Object* floorRoot, platform::Vector2 size);
+// Where a floor `width` wide has the hero and its pieces stand: the hero `heroInset` in from
+// the left end, `slots` piece slots from the right end leftwards, `spacing` apart, listed on
+// `floor`. Slot 0 is rightmost, so the floor's last piece (the one he meets first) stands
+// nearest to him.
+void AddStandPoints(FloorBase* floor, float width, float heroInset, int slots, float spacing);
 // The highlights of a floor of `size`: gold "glow" on the floor under the finger, purple
 // "glowPupple" on every other enemy floor while a drag is held; drawn over the pieces, under
 // their numbers, and hidden until then.

@@ -11,7 +11,9 @@
 namespace PieceFactory {
 
 CharBase* TemplateOf(::CharID id) {
-    DataManager* data = LevelServices::Find<DataManager>();
+    // Asked for every piece a level builds and at every idle of an armed hero.
+    static platform::Ref<DataManager> dataCache;
+    DataManager* data = LevelServices::Find(dataCache);
     return data ? dynamic_cast<CharBase*>(data->GetCharByCharID(id)) : nullptr;
 }
 

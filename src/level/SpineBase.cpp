@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "level/Draws.h"
+
 #include "platform/core/Object.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonRenderer.h"
-#include "platform/time/Random.h"
 #include "platform/tween/Tweens.h"
 
 SpineBase::SpineBase(const SpineBase& other)
@@ -14,12 +15,6 @@ SpineBase::SpineBase(const SpineBase& other)
 platform::SkeletonAnimation* SpineBase::Figure() const {
     auto* figure = GetComponent<platform::SkeletonAnimation>();
     return figure && figure->valid() ? figure : nullptr;
-}
-
-const std::string& SpineBase::Draw(const std::vector<std::string>& names) {
-    static const std::string none;
-    if (names.empty()) return none;
-    return names[platform::Random::Range(0, static_cast<int>(names.size()))];
 }
 
 float SpineBase::SetAnim(int track, std::string_view name, bool loop, Callback callback,
@@ -42,7 +37,7 @@ float SpineBase::SetAnim(int track, std::string_view name, bool loop, Callback c
 }
 
 float SpineBase::DOAnimIdle(int track, bool loop, Callback callback) {
-    return SetAnim(track, Draw(idleAnimNames), loop, std::move(callback));
+    return SetAnim(track, DrawName(idleAnimNames), loop, std::move(callback));
 }
 
 float SpineBase::SetTimeAnim(int track, std::string_view name, bool loop) {

@@ -63,10 +63,6 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-protected:
-    // A uniformly drawn name of the list ("" for an empty list).
-    static const std::string& Draw(const std::vector<std::string>& names);
-
 private:
     void Subscribe();
     void Relay(platform::TrackEntry entry, const platform::SkeletonEvent& e);

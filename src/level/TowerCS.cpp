@@ -1,6 +1,5 @@
 #include "level/TowerCS.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "level/FloorEnemy.h"
@@ -113,10 +112,8 @@ void TowerCS::Remove(FloorEnemy* floorEnemy) {
     TweenBodyHeight(-pitch, [self, removed]() {
         if (!self) return;
         self->status = Status::IDLE;
-        auto& floors = self->lstFloor;
-        floors.erase(std::remove_if(floors.begin(), floors.end(),
-                                    [&](const auto& f) { return !f || f.Get() == removed.Get(); }),
-                     floors.end());
+        std::erase_if(self->lstFloor,
+                      [&](const auto& f) { return !f || f.Get() == removed.Get(); });
         if (FloorEnemy* floor = removed.Get()) {
             floor->Clear();
             platform::Object::Destroy(floor->gameObject());

@@ -1,27 +1,19 @@
 #include "level/Weapon.h"
 #include "level/FloorBase.h"
 
+#include "level/Draws.h"
 #include "platform/core/Object.h"
-#include "platform/time/Random.h"
-
-namespace {
-const std::string& Draw(const std::vector<std::string>& names) {
-    static const std::string none;
-    if (names.empty()) return none;
-    return names[platform::Random::Range(0, static_cast<int>(names.size()))];
-}
-}  // namespace
 
 std::string Weapon::NameIdle() const {
-    return Draw(lstNameIdle);
+    return DrawName(lstNameIdle);
 }
 
 std::string Weapon::GetNameAttack(bool needCombo) const {
-    return Draw(needCombo ? lstNameATKCombo : lstNameATK);
+    return DrawName(needCombo ? lstNameATKCombo : lstNameATK);
 }
 
 std::string Weapon::SoundAtk() {
-    if (!lstSound.empty()) attackSound = Draw(lstSound);
+    if (!lstSound.empty()) attackSound = DrawName(lstSound);
     return attackSound;
 }
 

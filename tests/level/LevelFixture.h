@@ -142,23 +142,20 @@ inline std::string Piece(CharID id, int power) {
     return "{\"charID\":" + std::to_string(static_cast<int>(id)) +
            ",\"power\":" + std::to_string(power) + "}";
 }
-inline std::string FloorOf(std::initializer_list<std::string> pieces) {
-    std::string s = "{\"lstCharData\":[";
+// {"<key>":[item,item,...]}
+inline std::string ListOf(const char* key, std::initializer_list<std::string> items) {
+    std::string s = std::string("{\"") + key + "\":[";
     bool first = true;
-    for (const auto& p : pieces) {
+    for (const auto& item : items) {
         if (!first) s += ",";
-        s += p;
+        s += item;
         first = false;
     }
     return s + "]}";
 }
+inline std::string FloorOf(std::initializer_list<std::string> pieces) {
+    return ListOf("lstCharData", pieces);
+}
 inline std::string TowerOf(std::initializer_list<std::string> floors) {
-    std::string s = "{\"lstFloorData\":[";
-    bool first = true;
-    for (const auto& f : floors) {
-        if (!first) s += ",";
-        s += f;
-        first = false;
-    }
-    return s + "]}";
+    return ListOf("lstFloorData", floors);
 }
