@@ -2,6 +2,8 @@
 // Benchmarks count allocations with the tests' counter, always on in the benchmark's thread.
 // Include in exactly one benchmark source file: it replaces the global operator new.
 
+#include <benchmark/benchmark.h>
+
 #include "../tests/support/CountingAllocator.h"
 
 namespace bench {
@@ -11,4 +13,15 @@ struct AllocationCount {
     long load() const { return alloc_count::allocations; }
 };
 inline AllocationCount allocations;
+
+// Runs `body` once per benchmark iteration and reports its heap allocations per run as
+// `counter` ("allocs_per_frame", "allocs_per_call", ...).
+template <class Body>
+void MeasureAllocations(benchmark::State& state, const char* counter, Body&& body) {
+    long before = allocations.load();
+    for (auto _ : state)
+        body();
+    state.counters[counter] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+}
 }  // namespace bench

@@ -28,11 +28,7 @@ void BM_FrameOf1000Updates(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i)
         h.scene().Create("o")->AddComponent<Spinner>();
     h.RunFrames(2);  // past Start
-    long before = bench::allocations.load();
-    for (auto _ : state)
-        h.engine().Frame(Harness::kStep);
-    state.counters["allocs_per_frame"] = static_cast<double>(bench::allocations.load() - before) /
-                                         static_cast<double>(state.iterations());
+    bench::MeasureAllocations(state, "allocs_per_frame", [&] { h.engine().Frame(Harness::kStep); });
 }
 BENCHMARK(BM_FrameOf1000Updates);
 
@@ -43,11 +39,7 @@ void BM_FrameOf100Routines(benchmark::State& state) {
         w->StartRoutine(w->Loop());
     }
     h.RunFrames(2);
-    long before = bench::allocations.load();
-    for (auto _ : state)
-        h.engine().Frame(Harness::kStep);
-    state.counters["allocs_per_frame"] = static_cast<double>(bench::allocations.load() - before) /
-                                         static_cast<double>(state.iterations());
+    bench::MeasureAllocations(state, "allocs_per_frame", [&] { h.engine().Frame(Harness::kStep); });
 }
 BENCHMARK(BM_FrameOf100Routines);
 

@@ -8,8 +8,6 @@
 #include "foundation/events/EventKey.h"
 #include "foundation/events/VeskoEventDispatcher.h"
 
-using bench::allocations;
-
 namespace {
 
 using Tarvo::Base::Events::EventDispatcher;
@@ -33,13 +31,8 @@ void RunDispatch(benchmark::State& state, Subscribe subscribe, Unsubscribe unsub
     for (auto& l : listeners)
         subscribe(l);
     raise(0);  // first use makes the tables
-    long before = allocations.load();
     int i = 0;
-    for (auto _ : state)
-        raise(++i);
-    long after = allocations.load();
-    state.counters["allocs_per_dispatch"] =
-        static_cast<double>(after - before) / static_cast<double>(state.iterations());
+    bench::MeasureAllocations(state, "allocs_per_dispatch", [&] { raise(++i); });
     long sum = 0;
     for (auto& l : listeners)
         sum += l.total;

@@ -9,11 +9,9 @@
 // A counting operator new reports the allocations per frame.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <optional>
-#include <sstream>
 #include <string>
 
+#include "../tests/support/AssetOverrides.h"
 #include "AllocationCounter.h"
 #include "data/DataManager.h"
 #include "level/EnemyNormal.h"
@@ -26,7 +24,6 @@
 #include "level/TowerCS.h"
 #include "platform/core/Harness.h"
 #include "platform/physics/Physics2D.h"
-#include "platform/system/Assets.h"
 #include "platform/system/Log.h"
 
 namespace {
@@ -58,20 +55,13 @@ std::string LevelJson() {
 }
 
 struct FightLevel {
-    std::string level = LevelJson();
     Harness harness;
+    AssetOverrides assets;
     platform::LogCapture quiet;  // the level's log lines stay off the output
     GamePlayManager* manager = nullptr;
 
     FightLevel() {
-        platform::Assets::SetReader([this](const std::string& path) -> std::optional<std::string> {
-            if (path.ends_with("LevelData/Level_" + std::to_string(kLevel) + ".json")) return level;
-            std::ifstream in(path, std::ios::binary);
-            if (!in) return std::nullopt;
-            std::stringstream s;
-            s << in.rdbuf();
-            return s.str();
-        });
+        assets.SetLevel(kLevel, LevelJson());
         RegisterPieceClasses();
         platform::Physics2D::SetGroundHeight(GamePlayManager::TOWER_TRANS_Y);
         harness.scene().Create("DataManager")->AddComponent<DataManager>();
@@ -82,7 +72,6 @@ struct FightLevel {
         manager = harness.engine().FindFirstObjectOfType<GamePlayManager>();
         harness.RunFor(6);  // the camera review
     }
-    ~FightLevel() { platform::Assets::SetReader(nullptr); }
 
     HeroMain* Hero() const { return manager ? manager->Hero() : nullptr; }
     bool Waiting() const {

@@ -54,21 +54,11 @@ void Populate(Harness& h, int count) {
     }
 }
 
-template <class Body>
-void CountAllocations(benchmark::State& state, Harness& h, Body body) {
-    long before = bench::allocations.load();
-    for (auto _ : state)
-        body();
-    state.counters["allocs_per_frame"] = static_cast<double>(bench::allocations.load() - before) /
-                                         static_cast<double>(state.iterations());
-    (void)h;
-}
-
 void BM_FrameWithTriggerContacts(benchmark::State& state) {
     Harness h;
     Populate(h, static_cast<int>(state.range(0)));
     h.RunFrames(120);  // past Start, and long enough for every list to reach its size
-    CountAllocations(state, h, [&] { h.engine().Frame(Harness::kStep); });
+    bench::MeasureAllocations(state, "allocs_per_frame", [&] { h.engine().Frame(Harness::kStep); });
     state.counters["contacts"] = Physics2D::Instance().triggers().contactCount();
 }
 BENCHMARK(BM_FrameWithTriggerContacts)->Arg(100)->Arg(300);
@@ -78,7 +68,7 @@ void BM_OverlapPoint(benchmark::State& state) {
     Populate(h, 300);
     h.RunFrames(2);
     float x = -30;
-    CountAllocations(state, h, [&] {
+    bench::MeasureAllocations(state, "allocs_per_frame", [&] {
         x = x > 30 ? -30 : x + 0.37f;
         benchmark::DoNotOptimize(Physics2D::OverlapPoint({x, 0.5f}, 1 << 2));
     });
@@ -118,7 +108,7 @@ void BM_FrameWithThrownFigures(benchmark::State& state) {
         r->AddAccelerationPush({30, 10});
     }
     h.RunFrames(10);
-    CountAllocations(state, h, [&] { h.engine().Frame(Harness::kStep); });
+    bench::MeasureAllocations(state, "allocs_per_frame", [&] { h.engine().Frame(Harness::kStep); });
 }
 BENCHMARK(BM_FrameWithThrownFigures)->Arg(1)->Arg(8);
 

@@ -6,17 +6,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <optional>
-#include <sstream>
 #include <string>
 
+#include "../tests/support/AssetOverrides.h"
 #include "data/DataManager.h"
 #include "level/GamePlayManager.h"
 #include "level/LevelSceneBuilder.h"
 #include "level/PieceClasses.h"
 #include "platform/core/Harness.h"
-#include "platform/system/Assets.h"
 
 namespace {
 
@@ -45,18 +42,10 @@ std::string FourTowersOfEight() {
 }
 
 void BM_PlayGameFourTowersOfEight(benchmark::State& state) {
-    const std::string level = FourTowersOfEight();
-    const std::string levelFile = "LevelData/Level_" + std::to_string(kLevel) + ".json";
     platform::Harness harness;
     RegisterPieceClasses();
-    platform::Assets::SetReader([&](const std::string& path) -> std::optional<std::string> {
-        if (path.ends_with(levelFile)) return level;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return std::nullopt;
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    });
+    AssetOverrides assets;
+    assets.SetLevel(kLevel, FourTowersOfEight());
     harness.scene().Create("DataManager")->AddComponent<DataManager>();
     harness.RunFrames(1);
     GamePlayManager::levelPending = kLevel;
@@ -65,7 +54,6 @@ void BM_PlayGameFourTowersOfEight(benchmark::State& state) {
     auto* manager = harness.engine().FindFirstObjectOfType<GamePlayManager>();
     if (!manager || manager->LstTowerEnemy().size() != 5 || !manager->BossBonus()) {
         state.SkipWithError("the level did not build");
-        platform::Assets::SetReader(nullptr);
         return;
     }
     manager->musicPlay.clear();
@@ -80,7 +68,6 @@ void BM_PlayGameFourTowersOfEight(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["floors"] = 32;
-    platform::Assets::SetReader(nullptr);
 }
 BENCHMARK(BM_PlayGameFourTowersOfEight)
     ->Unit(benchmark::kMillisecond)

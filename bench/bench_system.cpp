@@ -14,15 +14,6 @@ using namespace platform;
 
 namespace {
 
-template <class F>
-void CountAllocations(benchmark::State& state, F&& body) {
-    long before = bench::allocations.load();
-    for (auto _ : state)
-        body();
-    state.counters["allocs_per_call"] = static_cast<double>(bench::allocations.load() - before) /
-                                        static_cast<double>(state.iterations());
-}
-
 void FillPrefs() {
     Prefs::SetString("lastday", "12/23/2024 00:00:00");
     Prefs::SetInt("days_playing", 12);
@@ -41,7 +32,8 @@ void BM_PrefsSaveIfDirtyClean(benchmark::State& state) {
     TemporaryDataDirectory dir;
     FillPrefs();
     Prefs::Save();
-    CountAllocations(state, [] { benchmark::DoNotOptimize(Prefs::SaveIfDirty()); });
+    bench::MeasureAllocations(state, "allocs_per_call",
+                              [] { benchmark::DoNotOptimize(Prefs::SaveIfDirty()); });
 }
 BENCHMARK(BM_PrefsSaveIfDirtyClean);
 
@@ -50,15 +42,16 @@ void BM_PrefsGetInt(benchmark::State& state) {
     TemporaryDataDirectory dir;
     FillPrefs();
     Prefs::SetInt("a_key_longer_than_sixteen_chars", 3);
-    CountAllocations(
-        state, [] { benchmark::DoNotOptimize(Prefs::GetInt("a_key_longer_than_sixteen_chars")); });
+    bench::MeasureAllocations(state, "allocs_per_call", [] {
+        benchmark::DoNotOptimize(Prefs::GetInt("a_key_longer_than_sixteen_chars"));
+    });
 }
 BENCHMARK(BM_PrefsGetInt);
 
 void BM_PrefsSetIntUnchanged(benchmark::State& state) {
     TemporaryDataDirectory dir;
     FillPrefs();
-    CountAllocations(state, [] { Prefs::SetInt("level_reach", 41); });
+    bench::MeasureAllocations(state, "allocs_per_call", [] { Prefs::SetInt("level_reach", 41); });
 }
 BENCHMARK(BM_PrefsSetIntUnchanged);
 

@@ -76,16 +76,8 @@ Rig ChestPlan::Build(const ChestDescription& s) {
     rig.AddPicture("sparkle", PropPainter::Sparkle(0.22f * k));
 
     auto part = [&](const std::string& slot, const std::string& name, Vector2 pivot, float w,
-                    float h, float py) {
-        Rig::Part pt;
-        pt.slot = slot;
-        pt.attachment = pt.path = name;
-        pt.pivot = pivot;
-        pt.width = w * k;
-        pt.height = h * k;
-        pt.pivotY = py;
-        rig.AddPart(pt);
-    };
+                    float h,
+                    float py) { rig.AddUprightPart(slot, name, pivot, w * k, h * k, 0.5f, py); };
     rig.AddSlot("glow", "glow");
     part("glow", "glow", W(0, s.baseH + 0.12f), s.width * 1.5f, s.width * 1.5f, 0.5f);
     rig.AddSlot("coins", "coins");

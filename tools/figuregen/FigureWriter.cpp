@@ -3,10 +3,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
-#include <sstream>
 
 #include "JsonLayout.h"
+#include "platform/system/AtomicFile.h"
 
 namespace figuregen {
 
@@ -56,10 +57,8 @@ bool FigureWriter::WriteAll(const std::vector<Rig>& figures) {
     for (const fs::directory_entry& entry : fs::directory_iterator(skeletons, error)) {
         std::string file = entry.path().filename().string();
         if (entry.path().extension() != ".json" || made.count(file)) continue;
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        if (IsGenerated(text.str())) fs::remove(entry.path(), error);
+        std::optional<std::string> text = platform::AtomicFile::Read(entry.path().string());
+        if (text && IsGenerated(*text)) fs::remove(entry.path(), error);
     }
     return ok;
 }

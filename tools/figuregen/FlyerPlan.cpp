@@ -154,19 +154,8 @@ Rig FlyerPlan::Build(const FlyerDescription& s) {
     rig.SetComment(s.comment);
     rig.SetRole("enemy");
     auto upright = [&](const std::string& slot, const std::string& picture, Vector2 pivot, float w,
-                       float h, float px = 0.5f, float py = 0.5f, const std::string& color = "",
-                       const std::string& attachment = "") {
-        Rig::Part part;
-        part.slot = slot;
-        part.attachment = attachment.empty() ? picture : attachment;
-        part.path = picture;
-        part.pivot = pivot;
-        part.width = w * k;
-        part.height = h * k;
-        part.pivotX = px;
-        part.pivotY = py;
-        part.color = color;
-        rig.AddPart(part);
+                       float h, float px = 0.5f, float py = 0.5f, const std::string& color = "") {
+        rig.AddUprightPart(slot, picture, pivot, w * k, h * k, px, py, color);
     };
     rig.AddBone("root", "", {0, 0}, 0, 0);
     rig.AddPicture("hit_flash", WeaponPainter::HitFlash(0.5f * k));

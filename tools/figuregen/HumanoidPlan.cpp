@@ -53,17 +53,7 @@ struct Builder {
     void UprightPart(const std::string& slot, const std::string& picture, Vector2 pivot, float w,
                      float h, float pivotX = 0.5f, float pivotY = 0.5f,
                      const std::string& color = "") {
-        Rig::Part part;
-        part.slot = slot;
-        part.attachment = picture;
-        part.path = picture;
-        part.pivot = pivot;
-        part.width = w * k;
-        part.height = h * k;
-        part.pivotX = pivotX;
-        part.pivotY = pivotY;
-        part.color = color;
-        rig.AddPart(part);
+        rig.AddUprightPart(slot, picture, pivot, w * k, h * k, pivotX, pivotY, color);
     }
 
     void Arm(const std::string& prefix, Vector2 shoulder, float upperAngle, float lowerAngle) {

@@ -65,16 +65,7 @@ Rig LockPlan::Build(const LockDescription& s) {
 
     auto part = [&](const std::string& slot, const std::string& name, Vector2 pivot, float w,
                     float h, float px, float py, float rotation = 0) {
-        Rig::Part pt;
-        pt.slot = slot;
-        pt.attachment = pt.path = name;
-        pt.pivot = pivot;
-        pt.width = w * k;
-        pt.height = h * k;
-        pt.pivotX = px;
-        pt.pivotY = py;
-        pt.rotation = rotation;
-        rig.AddPart(pt);
+        rig.AddUprightPart(slot, name, pivot, w * k, h * k, px, py, "", rotation);
     };
     rig.AddSlot("chain_a", "chain_a", "chain");
     part("chain_a", "chain", W(-0.68f, 0.08f), kChainLength, kChainThickness, 0, 0.5f, 38);

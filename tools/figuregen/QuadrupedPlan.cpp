@@ -156,16 +156,7 @@ Rig QuadrupedPlan::Build(const QuadrupedDescription& s) {
     };
     auto upright = [&](const std::string& slot, const std::string& picture, Vector2 pivot, float w,
                        float h, float px = 0.5f, float py = 0.5f, const std::string& color = "") {
-        Rig::Part part;
-        part.slot = slot;
-        part.attachment = part.path = picture;
-        part.pivot = pivot;
-        part.width = w * k;
-        part.height = h * k;
-        part.pivotX = px;
-        part.pivotY = py;
-        part.color = color;
-        rig.AddPart(part);
+        rig.AddUprightPart(slot, picture, pivot, w * k, h * k, px, py, color);
     };
 
     rig.AddPicture("leg_upper", BodyPainter::Limb(s.limb * k, (upper + s.limb * 0.7f) * k, s.fur));

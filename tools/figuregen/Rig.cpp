@@ -97,6 +97,22 @@ void Rig::AddPart(Part part) {
     parts_.push_back(std::move(part));
 }
 
+void Rig::AddUprightPart(const std::string& slot, const std::string& picture, Vector2 pivot,
+                         float width, float height, float pivotX, float pivotY,
+                         const std::string& color, float rotation) {
+    Part part;
+    part.slot = slot;
+    part.attachment = part.path = picture;
+    part.pivot = pivot;
+    part.width = width;
+    part.height = height;
+    part.pivotX = pivotX;
+    part.pivotY = pivotY;
+    part.rotation = rotation;
+    part.color = color;
+    parts_.push_back(std::move(part));
+}
+
 void Rig::AddPartAlongBone(Part part, const std::string& bone, float along) {
     part.pivot = BonePoint(bone, along);
     part.rotation = BoneAngle(bone) - 90;

@@ -73,6 +73,11 @@ public:
     };
     // A part whose picture sits upright in the set-up pose (turned by `rotation`).
     void AddPart(Part part);
+    // The usual upright part of the default skin: the picture is its own attachment,
+    // `width` x `height` world units, its (pivotX, pivotY) point at `pivot`.
+    void AddUprightPart(const std::string& slot, const std::string& picture,
+                        platform::Vector2 pivot, float width, float height, float pivotX = 0.5f,
+                        float pivotY = 0.5f, const std::string& color = "", float rotation = 0);
     // A part drawn with its picture's up axis along the bone (weapons, limbs that point):
     // `along` units from the bone's start, the picture's pivot there.
     void AddPartAlongBone(Part part, const std::string& bone, float along);

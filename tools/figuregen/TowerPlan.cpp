@@ -56,16 +56,8 @@ Rig TowerPlan::Build(const TowerDescription& s) {
     rig.AddPicture("flag", PropPainter::Flag(0.5f * k, 0.55f * k, s.flag));
 
     auto part = [&](const std::string& slot, const std::string& picture, Vector2 pivot, float w,
-                    float h, float py) {
-        Rig::Part pt;
-        pt.slot = slot;
-        pt.attachment = pt.path = picture;
-        pt.pivot = pivot;
-        pt.width = w * k;
-        pt.height = h * k;
-        pt.pivotY = py;
-        rig.AddPart(pt);
-    };
+                    float h,
+                    float py) { rig.AddUprightPart(slot, picture, pivot, w * k, h * k, 0.5f, py); };
     rig.AddSlot("flag", "flag", "flag");
     part("flag", "flag", W(0.25f * s.width, top + topH - 0.05f), 0.5f, 0.55f, 0.0f);
     for (int row = 0; row < s.rows; ++row)

@@ -74,17 +74,7 @@ Rig TurtlePlan::Build(const TurtleDescription& s) {
     auto part = [&](const std::string& slot, const std::string& picture, Vector2 pivot, float w,
                     float h, float px, float py, const std::string& color = "",
                     float rotation = 0) {
-        Rig::Part pt;
-        pt.slot = slot;
-        pt.attachment = pt.path = picture;
-        pt.pivot = pivot;
-        pt.width = w * k;
-        pt.height = h * k;
-        pt.pivotX = px;
-        pt.pivotY = py;
-        pt.color = color;
-        pt.rotation = rotation;
-        rig.AddPart(pt);
+        rig.AddUprightPart(slot, picture, pivot, w * k, h * k, px, py, color, rotation);
     };
     for (const char* leg : {"leg_back_far", "leg_front_far"}) {
         rig.AddSlot(leg, leg, "leg");

@@ -1,11 +1,11 @@
 #include "WeaponPictures.h"
 
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <regex>
-#include <sstream>
 
 #include "WeaponPainter.h"
+#include "platform/system/AtomicFile.h"
 
 namespace figuregen {
 
@@ -13,10 +13,9 @@ namespace {
 
 // Width and height in pixels from an SVG's view box (or its width and height attributes).
 bool SvgSize(const std::filesystem::path& file, float& width, float& height) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string head = text.str().substr(0, 600);
+    std::optional<std::string> text = platform::AtomicFile::Read(file.string());
+    if (!text) return false;
+    std::string head = text->substr(0, 600);
     std::smatch m;
     if (std::regex_search(
             head, m,

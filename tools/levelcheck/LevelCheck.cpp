@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include <fmt/format.h>
 
+#include "platform/system/AtomicFile.h"
 #include "platform/system/Json.h"
 
 namespace levelcheck {
@@ -102,18 +102,16 @@ LevelReport LevelCheck::CheckLevel(const LevelData& level, int levelNumber, std:
 
 LevelReport LevelCheck::CheckFile(const std::string& path) {
     const std::string name = fs::path(path).filename().string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string error;
+    const std::optional<std::string> text = platform::AtomicFile::Read(path, &error);
+    if (!text) {
         LevelReport report;
         report.name = name;
-        report.errors.push_back("cannot open " + path);
+        report.errors.push_back(error);
         return report;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     LevelData level;
-    std::string error;
-    if (!platform::Json::Read(text.str(), level, name, &error)) {
+    if (!platform::Json::Read(*text, level, name, &error)) {
         LevelReport report;
         report.name = name;
         report.errors.push_back(error.empty() ? "not a level object" : error);

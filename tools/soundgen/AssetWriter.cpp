@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <set>
 
 #include "GameSongs.h"
@@ -10,6 +9,7 @@
 #include "SongRenderer.h"
 #include "SoundRenderer.h"
 #include "WavFile.h"
+#include "platform/system/AtomicFile.h"
 
 namespace soundgen {
 
@@ -57,23 +57,10 @@ std::string AssetWriter::MusicReadme() {
 }
 
 bool AssetWriter::WriteFile(const fs::path& path, const std::string& bytes, std::ostream& log) {
-    const fs::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            log << "soundgen: cannot write " << temporary.string() << "\n";
-            return false;
-        }
-    }
-    std::error_code error;
-    fs::rename(temporary, path, error);
-    if (error) {
-        log << "soundgen: cannot write " << path.string() << ": " << error.message() << "\n";
-        fs::remove(temporary, error);
-        return false;
-    }
-    return true;
+    std::string error;
+    if (platform::AtomicFile::Write(path.string(), bytes, &error)) return true;
+    log << "soundgen: " << error << "\n";
+    return false;
 }
 
 void AssetWriter::NoteStrayFiles(const fs::path& dir, const std::vector<std::string>& names,

@@ -195,48 +195,44 @@ void SaveBoard(SpriteSet& set) {
                 "height stretched to the floors) or a top, a middle that tiles vertically and a "
                 "bottom; floors, glows and the locked look share one size so they lie on each "
                 "other exactly.");
-    auto save = [&](const char* path, double w, double h, auto draw, const char* purpose) {
-        Svg svg(w, h);
-        draw(svg);
-        set.Save(path, svg, purpose);
-    };
-    save("board/tower_body.svg", 832, 512, TowerBody,
-         "tower body, sliced 56 104 56 24: stone column with its foundation; stretch the "
-         "height to the floors");
-    save(
+    set.Draw("board/tower_body.svg", 832, 512, TowerBody,
+             "tower body, sliced 56 104 56 24: stone column with its foundation; stretch the "
+             "height to the floors");
+    set.Draw(
         "board/tower_top.svg", 832, 288, [](Svg& s) { TowerTop(s, "red", false); },
         "enemy tower top: battlements and a red pennant; sits on the body's top edge");
-    save(
+    set.Draw(
         "board/hero_tower_top.svg", 832, 288, [](Svg& s) { TowerTop(s, "blue", true); },
         "the hero's tower top: battlements and his blue star flag");
-    save("board/tower_middle.svg", 832, 128, TowerMiddle,
-         "tower wall that tiles vertically (Tiled draw mode): two brick rows");
-    save("board/tower_bottom.svg", 896, 128, TowerBottom, "tower foundation, wider than the wall");
-    save(
+    set.Draw("board/tower_middle.svg", 832, 128, TowerMiddle,
+             "tower wall that tiles vertically (Tiled draw mode): two brick rows");
+    set.Draw("board/tower_bottom.svg", 896, 128, TowerBottom,
+             "tower foundation, wider than the wall");
+    set.Draw(
         "board/floor.svg", 768, 256, [](Svg& s) { FloorBlock(s, "stone", "stone_dark", 36); },
         "floor block, sliced 48 52 48 40: a room of the tower with a plank floor the pieces "
         "stand on (its bottom 52 px)");
-    save(
+    set.Draw(
         "board/floor_glow.svg", 768, 256, [](Svg& s) { FloorGlow(s, "gold", 0.25, true); },
         "the floor under the dragged hero (`glow`): gold frame, corner brackets, light fill, "
         "sliced 100 80 100 80");
-    save(
+    set.Draw(
         "board/floor_glow_purple.svg", 768, 256,
         [](Svg& s) { FloorGlow(s, "purple_light", 0.3, false); },
         "every other enemy floor while a drag is held (`glowPupple`), sliced 40 40 40 40");
-    save("board/floor_locked.svg", 768, 256, LockedFloor,
-         "locked floor overlay: dimmed, chains crossed, a padlock; draw at the floor's size");
-    save(
+    set.Draw("board/floor_locked.svg", 768, 256, LockedFloor,
+             "locked floor overlay: dimmed, chains crossed, a padlock; draw at the floor's size");
+    set.Draw(
         "board/castle_wall.svg", 768, 256,
         [](Svg& s) { FloorBlock(s, "stone_dark", "stone_light", 44); },
         "castle floor: a room with thick light walls, sliced 56 52 56 40");
-    save("board/castle_top.svg", 768, 448, CastleTop,
-         "the castle's top floor: a room (bottom 256 px, as `castle_wall`) crowned with two "
-         "turrets, battlements and a flag");
-    save("board/finale_tower.svg", 320, 960, FinaleTower,
-         "decorative tower beyond the boss: tall, red cone roof, gold flag");
-    save("board/coin.svg", 256, 256, DrawCoin, "coin counter icon");
-    save("board/key.svg", 256, 256, DrawKey, "key counter icon");
+    set.Draw("board/castle_top.svg", 768, 448, CastleTop,
+             "the castle's top floor: a room (bottom 256 px, as `castle_wall`) crowned with two "
+             "turrets, battlements and a flag");
+    set.Draw("board/finale_tower.svg", 320, 960, FinaleTower,
+             "decorative tower beyond the boss: tall, red cone roof, gold flag");
+    set.Draw("board/coin.svg", 256, 256, DrawCoin, "coin counter icon");
+    set.Draw("board/key.svg", 256, 256, DrawKey, "key counter icon");
 }
 
 }  // namespace svggen

@@ -138,40 +138,37 @@ void SaveButtons(SpriteSet& set) {
                  fmt::format("wide button, {}, sliced 64 56 64 48{}", tone.name,
                              std::string_view(tone.name) == "grey" ? " (not available)" : ""));
     }
-    auto save = [&](const char* path, double w, double h, auto draw, const char* purpose) {
-        Svg svg(w, h);
-        draw(svg);
-        set.Save(path, svg, purpose);
-    };
-    save("ui/panel.svg", 720, 960, Panel,
-         "popup panel: blue frame, cream inside, sliced 80 80 80 80");
-    save(
+    set.Draw("ui/panel.svg", 720, 960, Panel,
+             "popup panel: blue frame, cream inside, sliced 80 80 80 80");
+    set.Draw(
         "ui/box.svg", 320, 320, [](Svg& s) { InsetBox(s, 320, 320, "sand_light", "wood_light"); },
         "inset box inside a panel (a reward, a detail), sliced 48 48 48 48");
-    save(
+    set.Draw(
         "ui/row.svg", 960, 200, [](Svg& s) { InsetBox(s, 960, 200, "white", "sky"); },
         "list row (quests, library rows), sliced 56 56 56 56");
-    save("ui/ribbon.svg", 800, 200, Ribbon,
-         "title ribbon with folded ends, sliced 170 0 170 0; the title text goes on the band");
-    save(
+    set.Draw("ui/ribbon.svg", 800, 200, Ribbon,
+             "title ribbon with folded ends, sliced 170 0 170 0; the title text goes on the band");
+    set.Draw(
         "ui/tab.svg", 320, 128, [](Svg& s) { Tab(s, false); },
         "tab, not selected, sliced 48 0 48 48");
-    save(
+    set.Draw(
         "ui/tab_active.svg", 320, 128, [](Svg& s) { Tab(s, true); },
         "tab, selected (`imgActive`), sliced 48 0 48 48");
-    save("ui/counter.svg", 320, 96, Counter,
-         "coin or key counter pill (icon on the left, amount, plus button), sliced 48 48 48 48");
-    save("ui/progress_frame.svg", 512, 64, ProgressFrame, "progress bar track, sliced 32 32 32 32");
-    save("ui/progress_fill.svg", 512, 64, ProgressFill,
-         "progress bar fill (a filled image over the track), sliced 32 32 32 32");
-    save("ui/number_badge.svg", 96, 96, NumberBadge,
-         "red badge for a count or a waiting reward (the number is a label on top)");
-    save("ui/warning_border.svg", 540, 960, WarningBorder,
-         "damage warning: red rising from the screen edges, sliced 140 140 140 140");
-    save("ui/castle_room_frame.svg", 512, 384, RoomFrame,
-         "castle room frame: wooden frame around a room, inside 432 × 304 from (40, 40)");
-    save("ui/castle_room_locked.svg", 512, 384, RoomLocked,
-         "castle room locked overlay (`disableObj`): dimmed inside with a padlock");
+    set.Draw(
+        "ui/counter.svg", 320, 96, Counter,
+        "coin or key counter pill (icon on the left, amount, plus button), sliced 48 48 48 48");
+    set.Draw("ui/progress_frame.svg", 512, 64, ProgressFrame,
+             "progress bar track, sliced 32 32 32 32");
+    set.Draw("ui/progress_fill.svg", 512, 64, ProgressFill,
+             "progress bar fill (a filled image over the track), sliced 32 32 32 32");
+    set.Draw("ui/number_badge.svg", 96, 96, NumberBadge,
+             "red badge for a count or a waiting reward (the number is a label on top)");
+    set.Draw("ui/warning_border.svg", 540, 960, WarningBorder,
+             "damage warning: red rising from the screen edges, sliced 140 140 140 140");
+    set.Draw("ui/castle_room_frame.svg", 512, 384, RoomFrame,
+             "castle room frame: wooden frame around a room, inside 432 × 304 from (40, 40)");
+    set.Draw("ui/castle_room_locked.svg", 512, 384, RoomLocked,
+             "castle room locked overlay (`disableObj`): dimmed inside with a padlock");
 }
 
 }  // namespace svggen

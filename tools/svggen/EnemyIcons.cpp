@@ -365,9 +365,7 @@ void SaveEnemyIcons(SpriteSet& set) {
         {"E_DauTrau", Buffalo, "buffalo head with wide horns and a nose ring"},
     };
     for (const Enemy& e : enemies) {
-        Svg svg(256, 256);
-        e.draw(svg);
-        set.Save(fmt::format("icons/{}.svg", e.kind), svg,
+        set.Draw(fmt::format("icons/{}.svg", e.kind), 256, 256, e.draw,
                  fmt::format("`{}`: {}", e.kind, e.purpose));
     }
 }

@@ -155,12 +155,8 @@ void DrawWatchVideo(Svg& svg) {
 
 void SaveItemIcons(SpriteSet& set) {
     set.Section("icons/items", "One icon per item of the catalogue, named after its `ItemID`.");
-    Svg coin(256, 256);
-    DrawCoin(coin);
-    set.Save("icons/items/COIN.svg", coin, "`COIN`: gold coin");
-    Svg key(256, 256);
-    DrawKey(key);
-    set.Save("icons/items/KEY.svg", key, "`KEY`: gold key");
+    set.Draw("icons/items/COIN.svg", 256, 256, DrawCoin, "`COIN`: gold coin");
+    set.Draw("icons/items/KEY.svg", 256, 256, DrawKey, "`KEY`: gold key");
     struct Skin {
         const char* colour;
         const char* look;
@@ -169,21 +165,20 @@ void SaveItemIcons(SpriteSet& set) {
                           {"green", "forest"},      {"gold", "gold"}, {"purple", "royal"},
                           {"stone_dark", "shadow"}, {"pink", "candy"}};
     for (int i = 0; i < 8; ++i) {
-        Svg svg(256, 256);
-        DrawHeroBust(svg, skins[i].colour);
-        set.Save(fmt::format("icons/items/Skin_{}.svg", i), svg,
-                 fmt::format("`Skin_{}`: the hero in the {} skin ({} shirt and headband)", i,
-                             skins[i].look, skins[i].colour));
+        set.Draw(
+            fmt::format("icons/items/Skin_{}.svg", i), 256, 256,
+            [&](Svg& s) { DrawHeroBust(s, skins[i].colour); },
+            fmt::format("`Skin_{}`: the hero in the {} skin ({} shirt and headband)", i,
+                        skins[i].look, skins[i].colour));
     }
     const char* armors[] = {"leather armor: strap and stitches", "iron armor: plates and rivets",
                             "knight armor: blue tabard, gold cross",
                             "dragon armor: red scales, spiked shoulders",
                             "legend armor: gold plate, wings, emerald"};
     for (int i = 0; i < 5; ++i) {
-        Svg svg(256, 256);
-        DrawArmor(svg, i);
-        set.Save(fmt::format("icons/items/Armor_{}.svg", i), svg,
-                 fmt::format("`Armor_{}`: {}", i, armors[i]));
+        set.Draw(
+            fmt::format("icons/items/Armor_{}.svg", i), 256, 256, [&](Svg& s) { DrawArmor(s, i); },
+            fmt::format("`Armor_{}`: {}", i, armors[i]));
     }
 }
 
@@ -204,9 +199,7 @@ void SaveQuestIcons(SpriteSet& set) {
         {"OWN_SKIN", DrawShirt, "own skins: a shirt on a hanger"},
     };
     for (const Quest& q : quests) {
-        Svg svg(256, 256);
-        q.draw(svg);
-        set.Save(fmt::format("icons/quests/{}.svg", q.name), svg,
+        set.Draw(fmt::format("icons/quests/{}.svg", q.name), 256, 256, q.draw,
                  fmt::format("`{}`: {}", q.name, q.purpose));
     }
 }

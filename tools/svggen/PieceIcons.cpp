@@ -37,9 +37,7 @@ void DrawAdsWeapon(Svg& svg) {
 
 void SavePieceIcons(SpriteSet& set) {
     auto save = [&](const char* path, auto draw, const char* purpose) {
-        Svg svg(256, 256);
-        draw(svg);
-        set.Save(path, svg, purpose);
+        set.Draw(path, 256, 256, draw, purpose);
     };
     save(
         "icons/HERO.svg", [](Svg& s) { DrawHeroBust(s, "blue"); }, "`HERO`: the hero");

@@ -46,6 +46,13 @@ void SpriteSet::Save(std::string_view relativePath, const Svg& picture, std::str
     groups.back().entries.push_back(std::move(entry));
 }
 
+void SpriteSet::Draw(std::string_view relativePath, double width, double height,
+                     const std::function<void(Svg&)>& draw, std::string_view purpose) {
+    Svg picture(width, height);
+    draw(picture);
+    Save(relativePath, picture, purpose);
+}
+
 bool SpriteSet::WriteCatalogue(std::string_view preface) const {
     std::string text(preface);
     for (const Group& group : groups) {

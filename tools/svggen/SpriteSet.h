@@ -3,6 +3,7 @@
 // keeps the catalogue entry for it (path, size, purpose), then writes the catalogue README
 // that the templates and screens look pictures up in.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,9 @@ public:
     void Section(std::string_view folder, std::string_view description);
     // Writes `relativePath` (e.g. "icons/KEY.svg") and lists it in the current section.
     void Save(std::string_view relativePath, const Svg& picture, std::string_view purpose);
+    // Draws a fresh `width` x `height` picture with `draw` and saves it as above.
+    void Draw(std::string_view relativePath, double width, double height,
+              const std::function<void(Svg&)>& draw, std::string_view purpose);
 
     // Writes README.md; `preface` is the text above the tables.
     bool WriteCatalogue(std::string_view preface) const;

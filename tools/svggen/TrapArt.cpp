@@ -134,32 +134,23 @@ void SaveTraps(SpriteSet& set) {
           Plate{"traps/subtract.svg", Sign::Subtract, "subtracting trap: red octagon plate, −"},
           Plate{"traps/multiply.svg", Sign::Multiply,
                 "multiplying trap: purple hexagon plate, ×"}}) {
-        Svg svg(256, 256);
-        DrawSignPlate(svg, p.sign);
-        set.Save(p.path, svg, p.purpose);
+        set.Draw(
+            p.path, 256, 256, [&](Svg& s) { DrawSignPlate(s, p.sign); }, p.purpose);
     }
-    Svg bomb(256, 256);
-    DrawBomb(bomb);
-    set.Save("traps/bomb.svg", bomb, "bomb: black ball with a lit fuse");
-    Svg electric(256, 256);
-    DrawElectric(electric);
-    set.Save("traps/electric.svg", electric, "electric trap: coil on a base throwing bolts");
-    Svg poles(256, 256);
-    DrawPoles(poles);
-    set.Save("traps/poles.svg", poles, "wooden poles: three sharpened stakes in a mound");
-    Svg spikes(256, 256);
-    DrawSpikes(spikes);
-    set.Save("traps/spikes.svg", spikes, "spike plate: a second subtracting trap look");
-    Svg turtle(256, 256);
-    DrawTurtle(turtle);
-    set.Save("traps/turtle.svg", turtle, "spiky turtle (still picture; the figure animates it)");
+    set.Draw("traps/bomb.svg", 256, 256, DrawBomb, "bomb: black ball with a lit fuse");
+    set.Draw("traps/electric.svg", 256, 256, DrawElectric,
+             "electric trap: coil on a base throwing bolts");
+    set.Draw("traps/poles.svg", 256, 256, DrawPoles,
+             "wooden poles: three sharpened stakes in a mound");
+    set.Draw("traps/spikes.svg", 256, 256, DrawSpikes,
+             "spike plate: a second subtracting trap look");
+    set.Draw("traps/turtle.svg", 256, 256, DrawTurtle,
+             "spiky turtle (still picture; the figure animates it)");
 }
 
 void SaveTrapIcons(SpriteSet& set) {
     auto save = [&](const char* path, auto draw, const char* purpose) {
-        Svg svg(256, 256);
-        draw(svg);
-        set.Save(path, svg, purpose);
+        set.Draw(path, 256, 256, draw, purpose);
     };
     save(
         "icons/AddPower.svg", [](Svg& s) { DrawSignPlate(s, Sign::Add); },

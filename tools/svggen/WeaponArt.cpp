@@ -368,18 +368,16 @@ void SaveWeapons(SpriteSet& set) {
                 "(the hand holds the picture's bottom middle). Drawn at the same pixel scale, "
                 "so their sizes compare.");
     for (const Weapon& w : Weapons()) {
-        Svg svg(w.width, w.height);
-        w.draw(svg);
-        set.Save(fmt::format("weapons/{}.svg", w.name), svg, w.purpose);
+        set.Draw(fmt::format("weapons/{}.svg", w.name), w.width, w.height, w.draw, w.purpose);
     }
 }
 
 void SaveWeaponIcons(SpriteSet& set) {
     for (const Weapon& w : Weapons()) {
-        Svg svg(256, 256);
-        DrawWeaponIcon(svg, w.name);
-        set.Save(fmt::format("icons/{}.svg", w.name), svg,
-                 fmt::format("`{}`: {} (icon)", w.name, w.purpose));
+        set.Draw(
+            fmt::format("icons/{}.svg", w.name), 256, 256,
+            [&](Svg& s) { DrawWeaponIcon(s, w.name); },
+            fmt::format("`{}`: {} (icon)", w.name, w.purpose));
     }
 }
 

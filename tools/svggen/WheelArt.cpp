@@ -131,37 +131,34 @@ void TutorialHand(Svg& svg) {
 }  // namespace
 
 void SaveWheelAndRewards(SpriteSet& set) {
-    auto save = [&](const char* path, double w, double h, auto draw, const char* purpose) {
-        Svg svg(w, h);
-        draw(svg);
-        set.Save(path, svg, purpose);
-    };
-    save("ui/spin_wheel.svg", 1024, 1024, SpinWheel,
-         "spin wheel: 8 cells, cell i centred i × 45° clockwise from the top; prizes go on top");
-    save("ui/spin_pointer.svg", 160, 224, SpinPointer,
-         "spin wheel pointer: stands over the top of the wheel, its tip at the bottom centre");
-    save("ui/card_back.svg", 256, 352, CardBack, "lucky prize card, covered (`lockObj`)");
-    save("ui/card_front.svg", 256, 352, CardFront,
-         "lucky prize card, open: the prize icon and amount go on top");
-    save("ui/multiplier_bar.svg", 960, 160, MultiplierBar,
-         "win screen multiplier bar: five fields 184 px wide from x = 20 (green, blue, gold-rimmed "
-         "purple, blue, green); their amounts are labels");
-    save("ui/multiplier_arrow.svg", 96, 160, MultiplierArrow,
-         "the arrow that swings over the multiplier bar, pointing down");
-    save("ui/rays.svg", 1024, 1024, Rays, "light rays behind a reward (turn it slowly)");
-    save(
+    set.Draw(
+        "ui/spin_wheel.svg", 1024, 1024, SpinWheel,
+        "spin wheel: 8 cells, cell i centred i × 45° clockwise from the top; prizes go on top");
+    set.Draw("ui/spin_pointer.svg", 160, 224, SpinPointer,
+             "spin wheel pointer: stands over the top of the wheel, its tip at the bottom centre");
+    set.Draw("ui/card_back.svg", 256, 352, CardBack, "lucky prize card, covered (`lockObj`)");
+    set.Draw("ui/card_front.svg", 256, 352, CardFront,
+             "lucky prize card, open: the prize icon and amount go on top");
+    set.Draw(
+        "ui/multiplier_bar.svg", 960, 160, MultiplierBar,
+        "win screen multiplier bar: five fields 184 px wide from x = 20 (green, blue, gold-rimmed "
+        "purple, blue, green); their amounts are labels");
+    set.Draw("ui/multiplier_arrow.svg", 96, 160, MultiplierArrow,
+             "the arrow that swings over the multiplier bar, pointing down");
+    set.Draw("ui/rays.svg", 1024, 1024, Rays, "light rays behind a reward (turn it slowly)");
+    set.Draw(
         "ui/home_castle_ahead.svg", 192, 192, [](Svg& s) { HomeCastle(s, CastleState::Ahead); },
         "home castle row, still ahead: grey, locked");
-    save(
+    set.Draw(
         "ui/home_castle_current.svg", 192, 192, [](Svg& s) { HomeCastle(s, CastleState::Current); },
         "home castle row, current: lit");
-    save(
+    set.Draw(
         "ui/home_castle_passed.svg", 192, 192, [](Svg& s) { HomeCastle(s, CastleState::Passed); },
         "home castle row, passed: ticked");
-    save("ui/tutorial_arrow.svg", 192, 256, TutorialArrow,
-         "tutorial arrow pointing down, its tip at the bottom centre");
-    save("ui/tutorial_hand.svg", 256, 256, TutorialHand,
-         "tutorial pointing hand, fingertip at (100, 14) from the top left");
+    set.Draw("ui/tutorial_arrow.svg", 192, 256, TutorialArrow,
+             "tutorial arrow pointing down, its tip at the bottom centre");
+    set.Draw("ui/tutorial_hand.svg", 256, 256, TutorialHand,
+             "tutorial pointing hand, fingertip at (100, 14) from the top left");
 }
 
 }  // namespace svggen

@@ -1,7 +1,6 @@
 #include "BoardMock.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <vector>
@@ -142,9 +141,7 @@ bool WriteBoardMock(const std::string& outPath) {
 
     if (font) TTF_CloseFont(font);
     if (outline) TTF_CloseFont(outline);
-    bool saved = IMG_SavePNG(board, outPath.c_str()) == 0;
-    Greyscale(board);
-    saved = IMG_SavePNG(board, GreyPathFor(outPath).c_str()) == 0 && saved;
+    bool saved = SaveWithGreyCopy(board, outPath);
     SDL_FreeSurface(board);
     return saved;
 }

@@ -36,6 +36,12 @@ std::string GreyPathFor(const std::string& outPath) {
     return base + "_grey.png";
 }
 
+bool SaveWithGreyCopy(SDL_Surface* surface, const std::string& outPath) {
+    bool saved = IMG_SavePNG(surface, outPath.c_str()) == 0;
+    Greyscale(surface);
+    return IMG_SavePNG(surface, GreyPathFor(outPath).c_str()) == 0 && saved;
+}
+
 bool WriteContactSheet(const std::vector<std::string>& files, const std::string& outPath,
                        int cellSize) {
     if (files.empty()) return false;
@@ -78,9 +84,7 @@ bool WriteContactSheet(const std::vector<std::string>& files, const std::string&
         }
     }
     if (font) TTF_CloseFont(font);
-    bool saved = IMG_SavePNG(sheet, outPath.c_str()) == 0;
-    Greyscale(sheet);
-    saved = IMG_SavePNG(sheet, GreyPathFor(outPath).c_str()) == 0 && saved;
+    bool saved = SaveWithGreyCopy(sheet, outPath);
     SDL_FreeSurface(sheet);
     return saved;
 }

@@ -17,5 +17,8 @@ bool WriteContactSheet(const std::vector<std::string>& files, const std::string&
 std::string GreyPathFor(const std::string& outPath);
 // Turns an RGBA32 surface to greyscale in place (luma of each pixel).
 void Greyscale(SDL_Surface* surface);
+// Writes `surface` to `outPath` and then, greyed in place, beside it (GreyPathFor); false
+// when either could not be written.
+bool SaveWithGreyCopy(SDL_Surface* surface, const std::string& outPath);
 
 }  // namespace pictures

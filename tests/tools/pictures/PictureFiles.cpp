@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
+
+#include "platform/system/AtomicFile.h"
 
 namespace pictures {
 
@@ -43,10 +44,7 @@ std::vector<std::string> CataloguedFolderFiles() {
 }
 
 std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return platform::AtomicFile::Read(path).value_or("");
 }
 
 SurfacePtr LoadSvg(const std::string& path, int longSide, const CatalogueEntry& size) {

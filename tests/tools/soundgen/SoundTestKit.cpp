@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "platform/system/AtomicFile.h"
 
 namespace sound_test {
 
@@ -38,11 +38,7 @@ std::optional<Wav> DecodeWav(const std::string& bytes, std::string& error) {
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return platform::AtomicFile::Read(path);
 }
 
 std::string AssetsDir() {
