@@ -25,27 +25,6 @@ namespace {
 // The grow animation's name when the hero's figure set does not give one.
 constexpr const char* kDefaultGrow = "grow";
 
-// Critically damped approach of `current` to `target` (`velocity` carries over frames).
-platform::Vector3 SmoothDamp(platform::Vector3 current, platform::Vector3 target,
-                             platform::Vector3& velocity, float smoothTime, float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2 / smoothTime;
-    float x = omega * deltaTime;
-    float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    platform::Vector3 change = current - target;
-    platform::Vector3 temp = (velocity + change * omega) * deltaTime;
-    velocity = (velocity - temp * omega) * decay;
-    platform::Vector3 output = target + (change + temp) * decay;
-    // Never overshoot the target.
-    platform::Vector3 toTarget = target - current;
-    platform::Vector3 toOutput = output - target;
-    if (toTarget.x * toOutput.x + toTarget.y * toOutput.y + toTarget.z * toOutput.z > 0) {
-        output = target;
-        velocity = (output - target) * (1 / std::max(deltaTime, 1e-6f));
-    }
-    return output;
-}
-
 }  // namespace
 
 GamePlayFinal::GamePlayFinal(const GamePlayFinal& other)
@@ -165,8 +144,8 @@ void GamePlayFinal::Update() {
     if (!ragdoll || !ragdoll->RagdollActive()) return;
     platform::Vector2 root = ragdoll->RootPosition();
     platform::Transform& t = camera->transform();
-    t.SetPosition(SmoothDamp(t.GetPosition(), {root.x, orgStart.y, orgStart.z}, velocity,
-                             smoothTime, platform::Time::deltaTime()));
+    t.SetPosition(platform::Mathf::SmoothDamp(t.GetPosition(), {root.x, orgStart.y, orgStart.z},
+                                              velocity, smoothTime, platform::Time::deltaTime()));
 }
 
 platform::Routine GamePlayFinal::WaitBossDown() {

@@ -130,6 +130,43 @@ inline float DeltaAngle(float a, float b) {
     if (d < -180.f) d += 360.f;
     return d;
 }
+// Critically damped approach of `current` to `target` (a spring that settles in about
+// `smoothTime` seconds and never overshoots); `velocity` carries over from frame to frame.
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime,
+                        float deltaTime) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    float omega = 2.f / smoothTime;
+    float x = omega * deltaTime;
+    float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
+    float change = current - target;
+    float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    float output = target + (change + temp) * decay;
+    if ((target - current > 0) == (output > target)) {
+        output = target;
+        velocity = 0;
+    }
+    return output;
+}
+// The same for a point: the approach runs along the straight line to `target`.
+inline Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                          float deltaTime) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    float omega = 2.f / smoothTime;
+    float x = omega * deltaTime;
+    float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
+    Vector3 change = current - target;
+    Vector3 temp = (velocity + change * omega) * deltaTime;
+    velocity = (velocity - temp * omega) * decay;
+    Vector3 output = target + (change + temp) * decay;
+    Vector3 toTarget = target - current;
+    Vector3 past = output - target;
+    if (toTarget.x * past.x + toTarget.y * past.y + toTarget.z * past.z > 0) {
+        output = target;
+        velocity = Vector3();
+    }
+    return output;
+}
 }  // namespace Mathf
 
 }  // namespace platform

@@ -14,24 +14,6 @@ namespace platform {
 
 namespace {
 
-// Critically damped spring towards `target` (the usual smooth-damp): moves `current` and
-// updates `velocity`, reaching the target in about `smoothTime` seconds without overshoot.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2.f / smoothTime;
-    float x = omega * dt;
-    float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * decay;
-    float output = target + (change + temp) * decay;
-    if ((target - current > 0) == (output > target)) {
-        output = target;
-        velocity = 0;
-    }
-    return output;
-}
-
 // How far a drag past an end shows: less and less the further it is pulled.
 float RubberDelta(float overStretch, float viewSize) {
     if (viewSize <= 0) return 0;
@@ -287,7 +269,7 @@ void RecyclingScrollList::LateUpdate() {
         float clamped = Clamp(s.position);
         float offset = clamped - s.position;
         if (offset != 0 && movementType == ScrollMovement::Elastic) {
-            s.position = SmoothDamp(s.position, clamped, s.velocity, elasticity, dt);
+            s.position = Mathf::SmoothDamp(s.position, clamped, s.velocity, elasticity, dt);
             // Close enough to be still: snap, so the spring does not creep for ever.
             if (std::fabs(clamped - s.position) < 0.05f) {
                 s.position = clamped;
