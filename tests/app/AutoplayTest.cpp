@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 
 #include "LevelAutoplay.h"
 #include "LevelCheck.h"
@@ -16,6 +14,7 @@
 #include "platform/system/Assets.h"
 #include "platform/system/Log.h"
 #include "scenes/GameScenes.h"
+#include "support/AssetOverrides.h"
 
 namespace app {
 namespace {
@@ -68,17 +67,10 @@ INSTANTIATE_TEST_SUITE_P(Assets, AuthoredLevel, testing::ValuesIn(AuthoredLevels
 
 TEST(Autoplay, ALevelTheSolverCannotWinIsReportedNotPlayed) {
     // Level 2 read as a hero of 5 before an enemy of 9.
-    platform::Assets::SetReader([](const std::string& path) -> std::optional<std::string> {
-        if (path.ends_with("LevelData/Level_2.json"))
-            return R"({"styleLevel":0,"floorHero":{"lstCharData":[{"charID":1,"power":5}]},)"
-                   R"("lstTowerData":[{"lstFloorData":[{"lstCharData":[{"charID":41,"power":9}]}]}]})";
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return std::nullopt;
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    });
-    struct Restore {
-        ~Restore() { platform::Assets::SetReader(nullptr); }
-    } restore;
+    AssetOverrides assets;
+    assets.SetLevel(
+        2, R"({"styleLevel":0,"floorHero":{"lstCharData":[{"charID":1,"power":5}]},)"
+           R"("lstTowerData":[{"lstFloorData":[{"lstCharData":[{"charID":41,"power":9}]}]}]})");
     AutoplayScene scene(2);
     ASSERT_TRUE(scene.Play(60));
     ASSERT_EQ(scene.Outcomes().size(), 1u);

@@ -6,9 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 
 #include "data/DataManager.h"
@@ -22,32 +19,19 @@
 #include "level/TowerCS.h"
 #include "platform/core/Harness.h"
 #include "platform/render/Camera.h"
-#include "platform/system/Assets.h"
 #include "platform/system/Log.h"
+#include "support/AssetOverrides.h"
 
 class LevelScene {
 public:
     explicit LevelScene(uint32_t seed = 7) : harness(seed) {
         RegisterPieceClasses();
-        platform::Assets::SetReader(
-            [this](const std::string& fullPath) -> std::optional<std::string> {
-                for (const auto& [suffix, text] : overrides)
-                    if (fullPath.ends_with(suffix)) return text;
-                std::ifstream in(fullPath, std::ios::binary);
-                if (!in) return std::nullopt;
-                std::stringstream s;
-                s << in.rdbuf();
-                return s.str();
-            });
         harness.scene().Create("DataManager")->AddComponent<DataManager>();
         harness.RunFrames(1);
     }
-    ~LevelScene() { platform::Assets::SetReader(nullptr); }
 
     // The level file of `level` reads `json` from now on (the file must exist on disk).
-    void Override(int level, std::string json) {
-        overrides["LevelData/Level_" + std::to_string(level) + ".json"] = std::move(json);
-    }
+    void Override(int level, std::string json) { assets.SetLevel(level, std::move(json)); }
 
     // Gives the level its camera, placed as the level scene places it; without one the
     // review and the slides finish at once.
@@ -125,7 +109,7 @@ public:
     platform::Harness harness;
     GamePlayManager* manager = nullptr;
     CameraInGame* camera = nullptr;
-    std::map<std::string, std::string> overrides;
+    AssetOverrides assets;  // after the harness: level files read the test's texts
 };
 
 // A level of one hero floor and the given enemy towers, written as level JSON; each tower is
