@@ -219,6 +219,9 @@ void GamePlayManager::SetUpBossBonus() {
                                  : lstTower.back()->transform().localPosition;
     boss->transform().localPosition = last + platform::Vector3(WITH_SCENE + 5, 0, 0);
     boss->transform().localScale = platform::Vector3(bossScale, bossScale, 1);
+    // The giant's number is drawn at half his scale: large, but not over half the sky.
+    if (platform::TextRenderer* label = boss->TxtPower())
+        label->transform().localScale = platform::Vector3(0.5f, 0.5f, 1);
     boss->Show(bossData.power, nullptr);
 }
 
