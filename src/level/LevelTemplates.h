@@ -16,7 +16,7 @@ inline constexpr int SLOT_COUNT = 4;
 // Floor size and slot spacing, world units.
 inline constexpr float FLOOR_WIDTH = 5;
 inline constexpr float FLOOR_HEIGHT = 2;
-inline constexpr float SLOT_SPACING = 1.2f;
+inline constexpr float SLOT_SPACING = 1.3f;
 // Gap between the floors of a tower, world units.
 inline constexpr float FLOOR_SPACE = 0.2f;
 // Width of a tower's body, a little wider than its floors.

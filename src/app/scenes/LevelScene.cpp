@@ -8,6 +8,8 @@
 #include "level/LevelSceneBuilder.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/screen/RectTransform.h"
+#include "platform/screen/Text.h"
 
 namespace app {
 
@@ -22,7 +24,8 @@ void BuildLevelScene(Scene& scene) {
     int level = GamePlayManager::levelPending;
     std::string title = level == GamePlayManager::LevelBonus ? std::string("Bonus level")
                                                              : fmt::format("Level {}", level + 1);
-    AddLabel(canvas, "Level", title, 90, 820);
+    // Centred in the width right of the Home button, so a long title never runs under it.
+    AddLabel(canvas, "Level", title, 90, 820)->rectTransform()->SetAnchoredPosition({150, 820});
     AddHomeButton(canvas);
 }
 
