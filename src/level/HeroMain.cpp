@@ -24,6 +24,7 @@
 #include "level/HeroTourch.h"
 #include "level/LevelServices.h"
 #include "level/PieceFactory.h"
+#include "level/TrapPower.h"
 #include "level/Weapon.h"
 #include "meta/settings/SoundManager.h"
 #include "platform/physics/Ragdoll.h"
@@ -296,7 +297,7 @@ void HeroMain::Action_Harmful(Harmful* trap, std::function<void()> callback) {
         auto apply = [self, number, mutible, callback]() {
             if (!self) return;
             if (mutible)
-                self->Mutible(number / 10.f);
+                self->Mutible(number);
             else
                 self->AddPower(number);
             if (callback) callback();
@@ -411,11 +412,9 @@ void HeroMain::AddPower(int p) {
     if (GamePlayManager* manager = Manager()) manager->SetUpLoser();
 }
 
-void HeroMain::Mutible(float m) {
+void HeroMain::Mutible(int number) {
     if (Cur_Power == 0) return;
-    // The factor is a tenth of an authored integer; the small margin keeps 0.7 x 10 at 7
-    // although 0.7 is not exact in binary.
-    Cur_Power = static_cast<int>(std::floor(std::fabs(static_cast<double>(m)) * Cur_Power + 1e-4));
+    Cur_Power = static_cast<int>(TrapPower::Multiplied(Cur_Power, number));
     CountLabel();
 }
 

@@ -75,7 +75,8 @@ public:
                        float mutibleTarget, bool needCombo);
 
     void AddPower(int power);
-    void Mutible(float mutible);
+    // A multiplying trap of stored `number` (ten times its factor).
+    void Mutible(int number);
     void GetWeapon(::Weapon* weapon, int power);
     void GetWeaponInBag(::CharID weaponID);
 

@@ -25,7 +25,7 @@ TEST(HeroRules, MutibleFloorsTheProductAndIgnoresTheSign) {
     for (Case c : {Case{7, 20, 14}, Case{7, -5, 3}, Case{7, 15, 10}, Case{10, 7, 7}, Case{0, 20, 0},
                    Case{3, 1, 0}}) {
         HeroOnly h(c.start);
-        h.hero->Mutible(c.trapNumber / 10.f);
+        h.hero->Mutible(c.trapNumber);
         EXPECT_EQ(h.hero->Cur_Power, c.expected) << c.start << " x " << c.trapNumber;
         // A multiplier never loses the level by itself, even at 0.
         EXPECT_NE(h.hero->STTHero(), HeroMain::Status::DIE);

@@ -1,7 +1,6 @@
 #include "Rules.h"
 
-#include <cmath>
-#include <cstdlib>
+#include "level/TrapPower.h"
 
 namespace levelcheck {
 
@@ -56,10 +55,7 @@ int64_t Rules::AddPower(int64_t heroPower, int32_t p) {
 }
 
 int64_t Rules::Mutible(int64_t heroPower, int32_t number) {
-    if (heroPower == 0) return 0;
-    // The game works in single precision: factor = number / 10 as a float.
-    const float factor = static_cast<float>(number) / 10.0f;
-    return static_cast<int64_t>(std::floor(std::fabs(factor) * static_cast<float>(heroPower)));
+    return TrapPower::Multiplied(heroPower, number);
 }
 
 bool Rules::GoesOnByItself(int level, PieceClass nextFace) {

@@ -2,7 +2,7 @@
 // The hero's rules as the level checker applies them: what each piece kind does to the hero's
 // number, when a fight is won, and when the hero walks on by himself. They mirror the game's
 // own turn resolution (HeroMain) so a test can compare the checker's verdict with real play;
-// keep the two in step.
+// keep the two in step (the multiplying trap is the game's own function).
 
 #include <cstdint>
 
@@ -40,7 +40,8 @@ public:
     // The hero's number after adding `p`; 0 or less means the level is lost.
     static int64_t AddPower(int64_t heroPower, int32_t p);
     // The hero's number after a multiplying trap of stored `number` (ten times the factor; the
-    // sign only changes the presentation). Never loses by itself, even when it gives 0.
+    // sign only changes the presentation), exactly as the game computes it. Never loses by
+    // itself, even when it gives 0.
     static int64_t Mutible(int64_t heroPower, int32_t number);
 
     // After a piece, the hero goes on by himself when the next face is a lock, a bonus chest
