@@ -97,13 +97,28 @@ void LevelAutoplay::OnResult(const EventKey::EventResultGame& e) {
         result_ = e.Result;
 }
 
-bool LevelAutoplay::AtRest(GamePlayManager* manager) const {
+bool LevelAutoplay::HeroFree(GamePlayManager* manager) const {
     HeroMain* hero = manager->Hero();
     if (!hero || hero->STTHero() != HeroMain::Status::IDLE) return false;
-    for (const auto& tower : manager->LstTowerEnemy())
-        if (tower && tower->STT() != TowerCS::Status::IDLE) return false;
     // A player waits for a full-screen ad to go before touching the board.
     return !HeroGestures::Get().Busy() && !LevelServices::FullscreenAdShowing();
+}
+
+bool LevelAutoplay::AtRest(GamePlayManager* manager) const {
+    if (!HeroFree(manager)) return false;
+    for (const auto& tower : manager->LstTowerEnemy())
+        if (tower && tower->STT() != TowerCS::Status::IDLE) return false;
+    return true;
+}
+
+bool LevelAutoplay::MovePlayedOut(GamePlayManager* manager) {
+    const auto status = hero_->STTHero();
+    if (status == HeroMain::Status::ACTION || status == HeroMain::Status::HELLO) turnSeen_ = true;
+    rest_ = AtRest(manager) ? rest_ + platform::Time::unscaledDeltaTime() : 0;
+    // A landed hero stands idle for half a second before he deals with his floor, so only
+    // once he has dealt with it is he free; a move that gives him nothing to deal with
+    // counts as played out after the settling time.
+    return rest_ >= kSettleSeconds || (options_.quickPace && turnSeen_ && HeroFree(manager));
 }
 
 std::string LevelAutoplay::MoveName(int index) const {
@@ -145,7 +160,7 @@ void LevelAutoplay::Step() {
             break;
         case Phase::Ready:
             rest_ = AtRest(manager) ? rest_ + platform::Time::unscaledDeltaTime() : 0;
-            if (rest_ >= kSettleSeconds) {
+            if (rest_ >= kSettleSeconds || (options_.quickPace && HeroFree(manager))) {
                 SendMove();
             } else if (waited > kMoveTimeout) {
                 EndLevel(false, fmt::format("the hero never stood ready for {} (status {})",
@@ -159,8 +174,7 @@ void LevelAutoplay::Step() {
                 since_ = Now();
                 break;
             }
-            rest_ = AtRest(manager) ? rest_ + platform::Time::unscaledDeltaTime() : 0;
-            if (rest_ >= kSettleSeconds) {
+            if (MovePlayedOut(manager)) {
                 if (SceneMatches(nullptr)) {
                     MoveDone();
                 } else if (rest_ >= kSettleSeconds + kGraceSeconds) {
@@ -271,6 +285,7 @@ void LevelAutoplay::SendMove() {
     }
     phase_ = Phase::Moving;
     rest_ = 0;
+    turnSeen_ = false;
     since_ = Now();
 }
 

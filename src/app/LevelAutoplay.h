@@ -35,6 +35,9 @@ public:
     struct Options {
         // After a level, play the next authored one (the bonus level and the last have none).
         bool nextLevels = true;
+        // Play each move as soon as the hero is free again, the way a quick player does: not
+        // waiting for the board's animations (keys flying, locks opening, floors going).
+        bool quickPace = false;
         std::function<void(const LevelOutcome&)> onOutcome;
         // All levels played: the session can end.
         std::function<void()> onFinished;
@@ -66,6 +69,10 @@ private:
     void OnResult(const Tarvo::Base::Events::EventKey::EventResultGame& e);
     bool Plan(GamePlayManager* manager);
     bool AtRest(GamePlayManager* manager) const;
+    // The hero waits for the player and nothing covers the board; towers may still move.
+    bool HeroFree(GamePlayManager* manager) const;
+    // Whether the current move has played out and the next one may go.
+    bool MovePlayedOut(GamePlayManager* manager);
     void SendMove();
     // Whether the scene stands as the rules say after the current move; when it does not and
     // `problems` is given, what differs is written there (checked each frame while the scene
@@ -98,8 +105,9 @@ private:
     std::vector<platform::Ref<FloorBase>> floors_;  // the board's floors in the scene
     std::vector<std::string> floorNames_;           // "tower 2 floor 1", for reports
     int move_ = 0;
-    double rest_ = 0;   // how long the scene has been at rest, game seconds (unscaled)
-    double since_ = 0;  // when the current phase began, game seconds (unscaled)
+    bool turnSeen_ = false;  // the hero has dealt with something since the move was sent
+    double rest_ = 0;        // how long the scene has been at rest, game seconds (unscaled)
+    double since_ = 0;       // when the current phase began, game seconds (unscaled)
 };
 
 }  // namespace app

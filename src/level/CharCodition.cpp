@@ -13,8 +13,9 @@ void CharCodition::SetUpDefault() {
 
 void CharCodition::GetCharCodition(CharBase* charItem) {
     charCodition = charItem;
-    platform::Transform* target = PosTarget();
-    platform::Vector3 to = target ? target->GetPosition() : transform().GetPosition();
+    // The lock is spent the moment its item is on the way: its floor opens at once and no other
+    // item can pick it, as the level checker has it.
+    if (auto* floorE = dynamic_cast<FloorEnemy*>(Floor.Get())) floorE->RemoveChase(this);
     tween.Kill();
     platform::Ref<CharCodition> self(this);
     auto opened = [self]() {
@@ -24,8 +25,6 @@ void CharCodition::GetCharCodition(CharBase* charItem) {
             if (!self) return;
             if (CharBase* item = self->charCodition.Get())
                 platform::Object::Destroy(item->gameObject());
-            if (auto* floorE = dynamic_cast<FloorEnemy*>(self->Floor.Get()))
-                floorE->RemoveChase(self.Get());
             platform::Object::Destroy(self->gameObject());
         });
     };
@@ -33,7 +32,13 @@ void CharCodition::GetCharCodition(CharBase* charItem) {
         opened();
         return;
     }
-    tween = platform::Tweens::Move(charItem->transform(), to, timeFly)
+    // The item now belongs to the lock: it flies on whatever becomes of the floor it was taken
+    // from, and goes with the lock should the lock's own floor go first.
+    charItem->transform().SetParent(&transform(), true);
+    platform::Transform* target = PosTarget();
+    platform::Vector3 to =
+        target ? transform().InverseTransformPoint(target->GetPosition()) : platform::Vector3();
+    tween = platform::Tweens::LocalMove(charItem->transform(), to, timeFly)
                 .SetEase(platform::Ease::InFlash)
                 .OnComplete(opened);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// CharCodition: a lock (a chain) on a floor. While it stands the floor cannot be chosen; the
-// item of kind idCodtion flies into it, and then both vanish.
+// CharCodition: a lock (a chain) on a floor. While it stands the floor cannot be chosen. Once
+// an item of kind idCodtion is on its way the lock leaves its floor's pieces (the floor opens
+// and no other item picks it); it vanishes with the item when its unlock animation ends.
 
 #include "level/CharBase.h"
 #include "ui/common/RunningTween.h"

@@ -22,21 +22,28 @@ void CharItem::SetUpDefault() {
     transform().localScale = platform::Vector3::One();
 }
 
-void CharItem::GetItem(HeroMain* hero, std::function<void()> callback) {
-    TowerCS* tower = Floor ? Floor->Tower.Get() : nullptr;
-    if (tower) {
-        for (const auto& floorRef : tower->LstFloor()) {
-            auto* floorE = dynamic_cast<FloorEnemy*>(floorRef.Get());
-            if (!floorE) continue;
-            for (const auto& piece : floorE->lstCharBase) {
-                auto* lock = dynamic_cast<CharCodition*>(piece.Get());
-                if (lock && lock->IDCodition() == CharID()) {
-                    lock->GetCharCodition(this);
-                    if (callback) callback();
-                    return;
-                }
-            }
+namespace {
+// The first lock on the item's tower that this kind of item opens and no item is flying to yet
+// (floors top first, pieces in order).
+CharCodition* FreeLockFor(TowerCS* tower, ::CharID item) {
+    if (!tower) return nullptr;
+    for (const auto& floorRef : tower->LstFloor()) {
+        auto* floorE = dynamic_cast<FloorEnemy*>(floorRef.Get());
+        if (!floorE) continue;
+        for (const auto& piece : floorE->lstCharBase) {
+            auto* lock = dynamic_cast<CharCodition*>(piece.Get());
+            if (lock && lock->IDCodition() == item && !lock->charCodition) return lock;
         }
+    }
+    return nullptr;
+}
+}  // namespace
+
+void CharItem::GetItem(HeroMain* hero, std::function<void()> callback) {
+    if (CharCodition* lock = FreeLockFor(Floor ? Floor->Tower.Get() : nullptr, CharID())) {
+        lock->GetCharCodition(this);
+        if (callback) callback();
+        return;
     }
     if (hero) hero->lstItem.push_back(CharID());
     transform().localScale = platform::Vector3(0, 0, 1);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "LevelAutoplay.h"
 #include "LevelCheck.h"
 #include "data/DataManager.h"
@@ -22,7 +21,7 @@ namespace {
 // The level scene as the game builds it, playing `level`, with the autoplay started on it.
 class AutoplayScene {
 public:
-    explicit AutoplayScene(int level, bool nextLevels = false) {
+    explicit AutoplayScene(int level, bool nextLevels = false, bool quickPace = false) {
         RegisterPieceClasses();
         harness.scene().Create("DataManager")->AddComponent<DataManager>();
         harness.RunFrames(1);
@@ -30,6 +29,7 @@ public:
         BuildLevelScene(harness.scene());
         LevelAutoplay::Options options;
         options.nextLevels = nextLevels;
+        options.quickPace = quickPace;
         LevelAutoplay::Get().Start(std::move(options));
     }
     // Plays until the autoplay is done; false when it was still going after `seconds`.
@@ -50,20 +50,39 @@ std::vector<int> AuthoredLevels() {
     return levels;
 }
 
-class AuthoredLevel : public testing::TestWithParam<int> {};
+// A level and the pace it is played at: the autoplay's own, which lets every move settle, or a
+// quick player's, who moves as soon as the hero is free and never waits for a lock to open.
+struct PlayedLevel {
+    int level;
+    bool quickPace;
+};
+
+std::vector<PlayedLevel> AuthoredLevelsAtBothPaces() {
+    std::vector<PlayedLevel> played;
+    for (bool quick : {false, true})
+        for (int level : AuthoredLevels())
+            played.push_back({level, quick});
+    return played;
+}
+
+class AuthoredLevel : public testing::TestWithParam<PlayedLevel> {};
 
 TEST_P(AuthoredLevel, SolverLinePlayedWithThePointerWins) {
-    AutoplayScene scene(GetParam());
+    const PlayedLevel played = GetParam();
+    AutoplayScene scene(played.level, false, played.quickPace);
     ASSERT_TRUE(scene.Play(900));
     ASSERT_EQ(scene.Outcomes().size(), 1u);
     const LevelOutcome& outcome = scene.Outcomes()[0];
-    EXPECT_EQ(outcome.level, GetParam());
+    EXPECT_EQ(outcome.level, played.level);
     EXPECT_TRUE(outcome.won) << outcome.Describe();
-    EXPECT_TRUE(scene.log.Contains(fmt::format("[GamePlayManager] level {} won", GetParam())));
+    EXPECT_TRUE(scene.log.Contains(fmt::format("[GamePlayManager] level {} won", played.level)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, AuthoredLevel, testing::ValuesIn(AuthoredLevels()),
-                         [](const auto& info) { return "Level_" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Assets, AuthoredLevel, testing::ValuesIn(AuthoredLevelsAtBothPaces()),
+                         [](const auto& info) {
+                             return "Level_" + std::to_string(info.param.level) +
+                                    (info.param.quickPace ? "_Quick" : "");
+                         });
 
 TEST(Autoplay, ALevelTheSolverCannotWinIsReportedNotPlayed) {
     // Level 2 read as a hero of 5 before an enemy of 9.

@@ -37,17 +37,17 @@ bool Solver::Locked(const State& state, int floor) const {
     return false;
 }
 
-// `stillLocked`: a floor whose lock is flying open right now still counts as holding it.
-bool Solver::TowerEmpty(const State& state, int tower, int stillLocked) const {
+bool Solver::TowerEmpty(const State& state, int tower) const {
     for (int f = towerBegin[tower]; f < towerBegin[tower + 1]; ++f) {
-        if (state.pieces[f] != 0 || f == stillLocked) return false;
+        if (state.pieces[f] != 0) return false;
     }
     return true;
 }
 
 // An item opens the first lock that takes it on its own tower (floors top first, pieces in
-// order); with none, the hero just carries it, which changes nothing later.
-void Solver::OpenLock(State& state, int tower, CharID item, int& openedFloor) const {
+// order); the lock leaves its floor at once. With none, the hero just carries the item, which
+// changes nothing later.
+void Solver::OpenLock(State& state, int tower, CharID item) const {
     for (int f = towerBegin[tower]; f < towerBegin[tower + 1]; ++f) {
         const auto& pieces = board.floors[f].pieces;
         for (size_t i = 0; i < pieces.size(); ++i) {
@@ -55,7 +55,6 @@ void Solver::OpenLock(State& state, int tower, CharID item, int& openedFloor) co
             if (pieces[i].pieceClass == PieceClass::Condition &&
                 Rules::OpenedBy(pieces[i].kind) == item) {
                 state.pieces[f] &= ~(1u << i);
-                openedFloor = f;
                 return;
             }
         }
@@ -73,9 +72,9 @@ std::vector<int> Solver::Moves(const State& state) const {
                 continue;
             }
             // A drop on an empty floor only matters when it makes the game notice that a
-            // tower it has to take is now empty (its last lock opened after the check).
+            // tower it has to take holds nothing (a tower authored without pieces).
             const bool mustTake = t == state.own + 1 || t == board.towerCount - 1;
-            if (!emptyDropAdded && mustTake && TowerEmpty(state, t, -1)) {
+            if (!emptyDropAdded && mustTake && TowerEmpty(state, t)) {
                 moves.push_back(f);
                 emptyDropAdded = true;
             }
@@ -92,11 +91,9 @@ Solver::Step Solver::Resolve(const State& state, int floor) const {
     State& s = step.next;
     const auto& pieces = board.floors[floor].pieces;
     const int tower = board.floors[floor].tower;
-    int openingLock = -1;
     while (s.pieces[floor] != 0) {
         const int face = FacePiece(s.pieces[floor]);
         const BoardPiece& piece = pieces[face];
-        openingLock = -1;
         switch (piece.pieceClass) {
             case PieceClass::Enemy:
                 if (!Rules::HeroBeats(s.power, piece.power)) return step;  // lost fight
@@ -115,7 +112,7 @@ Solver::Step Solver::Resolve(const State& state, int floor) const {
                 s.power = Rules::Mutible(s.power, piece.power);
                 break;
             case PieceClass::Item:
-                OpenLock(s, tower, piece.kind, openingLock);
+                OpenLock(s, tower, piece.kind);
                 break;
             case PieceClass::BonusChest:
                 // The chest run takes every bonus chest of the floor, the face among them.
@@ -141,7 +138,7 @@ Solver::Step Solver::Resolve(const State& state, int floor) const {
     }
     // The floor is empty: is the whole tower the hero stands on?
     step.ending = Ending::Go;
-    if (!TowerEmpty(s, tower, openingLock)) return step;
+    if (!TowerEmpty(s, tower)) return step;
     if (tower == board.towerCount - 1) {
         if (board.bossPower) {
             // The finale: the giant hero fights the boss by the same rule.

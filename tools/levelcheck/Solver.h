@@ -72,8 +72,8 @@ private:
     Node Search(const State& state);
     std::string Key(const State& state) const;
     bool Locked(const State& state, int floor) const;
-    bool TowerEmpty(const State& state, int tower, int stillLocked) const;
-    void OpenLock(State& state, int tower, CharID item, int& openedFloor) const;
+    bool TowerEmpty(const State& state, int tower) const;
+    void OpenLock(State& state, int tower, CharID item) const;
 
     const Board& board;
     size_t maxStates;

@@ -61,6 +61,10 @@ const RuleCase kCases[] = {
      1, 1},
     {"KeyOpensLockOnItsTower",
      Level(5, {Tower({Floor({Enemy(1), Piece(CHAIN)}), Floor({Piece(KEY)})})}), 2, true, 2, 6},
+    // The key opens the tower's last lock: the tower is cleared there and then.
+    {"KeyOpeningTheLastLockClearsTheTower",
+     Level(5, {Tower({Floor({Piece(CHAIN)}), Floor({Piece(KEY)})}), Tower({Floor({Enemy(1)})})}), 2,
+     true, 2, 6},
     {"KeyOnAnotherTowerOpensNothing",
      Level(5, {Tower({Floor({Piece(KEY)})}), Tower({Floor({Enemy(1), Piece(CHAIN)})})}), 2, false,
      0, 0},
