@@ -3,6 +3,7 @@
 #include "platform/sdk/HttpService.h"
 #include "platform/sdk/Settings.h"
 #include "platform/system/DataDirectory.h"
+#include "platform/system/JsonParseTask.h"
 #include "platform/time/Time.h"
 
 namespace platform {
@@ -71,11 +72,32 @@ void LocalAnalytics::Fetch(double cacheAgeSeconds, Completion done) {
     HttpService::Client().Send(
         std::move(request), [this, alive, done = std::move(done)](const HttpResponse& response) {
             if (alive.expired()) return;
-            std::optional<RemoteConfigStore::Values> values;
-            if (response.ok()) values = RemoteConfigStore::ParseObject(response.body);
-            if (values) remote_.SetFetched(std::move(*values), Time::realtimeAsDouble());
-            if (done) done(values.has_value());
+            if (!response.ok()) {
+                if (done) done(false);
+                return;
+            }
+            // A large answer is read off the main thread and finished in a later Poll().
+            reading_.push_back(
+                {ValuesTask([body = response.body] { return RemoteConfigStore::ParseObject(body); },
+                            response.body.size() > JsonParseTask::BACKGROUND_BYTES),
+                 std::move(done)});
+            FinishReading();
         });
+}
+
+void LocalAnalytics::FinishReading() {
+    for (size_t i = 0; i < reading_.size();) {
+        if (!reading_[i].task.Ready()) {
+            ++i;
+            continue;
+        }
+        Reading reading = std::move(reading_[i]);
+        reading_.erase(reading_.begin() + static_cast<std::ptrdiff_t>(i));
+        std::optional<RemoteConfigStore::Values> values =
+            reading.task.Take().value_or(std::nullopt);
+        if (values) remote_.SetFetched(std::move(*values), Time::realtimeAsDouble());
+        if (reading.done) reading.done(values.has_value());
+    }
 }
 
 void LocalAnalytics::Activate(Completion done) {
@@ -89,6 +111,7 @@ void LocalAnalytics::Answer(Completion done, bool completed) {
 }
 
 void LocalAnalytics::Poll() {
+    FinishReading();
     answers_.Deliver();
     collector_.Poll();
 }

@@ -14,12 +14,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/sdk/AnalyticsClient.h"
 #include "platform/sdk/AnalyticsCollector.h"
 #include "platform/sdk/JsonLinesFile.h"
 #include "platform/sdk/RemoteConfigStore.h"
 #include "platform/sdk/SdkEventQueue.h"
+#include "platform/system/BackgroundTask.h"
 
 namespace platform {
 
@@ -47,6 +49,14 @@ public:
     static std::string FilePath();
 
 private:
+    using ValuesTask = BackgroundTask<std::optional<RemoteConfigStore::Values>>;
+    // A fetched answer being read, and the fetch's completion to run when it has been.
+    struct Reading {
+        ValuesTask task;
+        Completion done;
+    };
+
+    void FinishReading();
     void Write(const JsonValue& line);
     void Answer(Completion done, bool completed);
 
@@ -56,6 +66,7 @@ private:
     std::string remoteUrl_;
     double timeoutSeconds_;
     RemoteConfigStore remote_;
+    std::vector<Reading> reading_;
     SdkEventQueue answers_;
     // HTTP answers that arrive after this client was replaced find it gone.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

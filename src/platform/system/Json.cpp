@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/system/JsonTreeBuilder.h"
 #include "platform/system/Log.h"
 
 namespace platform {
@@ -44,20 +45,32 @@ JsonValue FloatValue(float value) {
 
 std::optional<JsonValue> Json::Parse(std::string_view text, std::string_view source,
                                      std::string* error) {
+    JsonValue value;
+    JsonTreeBuilder builder(value, MAX_DEPTH);
+    bool parsed = false;
     try {
-        return JsonValue::parse(text);
+        parsed = JsonValue::sax_parse(text, &builder);
     } catch (const JsonValue::exception& e) {
-        // Drop the library's "[json.exception.parse_error.101] " prefix; keep its position text.
-        std::string_view reason = e.what();
-        if (auto close = reason.find("] "); reason.starts_with("[json.") && close != reason.npos)
-            reason.remove_prefix(close + 2);
-        std::string message = fmt::format("{}: {}", source.empty() ? "JSON" : source, reason);
-        if (error)
-            *error = std::move(message);
-        else
-            Log::Error("[Json] " + message);
-        return std::nullopt;
+        parsed = false;
+        if (!builder.tooDeep()) builder.parse_error(0, {}, e);
     }
+    if (parsed) return value;
+    std::string reason;
+    if (builder.tooDeep()) {
+        reason = fmt::format("nested deeper than {} levels; refused", MAX_DEPTH);
+    } else {
+        // Drop the library's "[json.exception.parse_error.101] " prefix; keep its position text.
+        std::string_view what = builder.parseError();
+        if (auto close = what.find("] "); what.starts_with("[json.") && close != what.npos)
+            what.remove_prefix(close + 2);
+        reason = what;
+    }
+    std::string message = fmt::format("{}: {}", source.empty() ? "JSON" : source, reason);
+    if (error)
+        *error = std::move(message);
+    else
+        Log::Error("[Json] " + message);
+    return std::nullopt;
 }
 
 std::string Json::Write(const JsonValue& value) {

@@ -43,6 +43,15 @@ concept Record = requires(T& record, FieldProbe& probe) {
     record.Fields(probe);
 };
 
+// Collects the names of a record's fields.
+struct FieldNameList {
+    std::vector<std::string>& names;
+    template <class U>
+    void operator()(std::string_view name, U&) {
+        names.emplace_back(name);
+    }
+};
+
 template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
@@ -225,8 +234,12 @@ bool ReadValue(const JsonValue& json, T& out, std::string_view source, const Fie
 
 class Json {
 public:
-    // Parses `text`. On failure returns nullopt with "<source>: parse error at line L, column C:
-    // <reason>" put in `error`, or logged as an error when no `error` is given.
+    // Arrays and objects nest at most this deep in parsed text; real files need a handful.
+    static constexpr int MAX_DEPTH = 128;
+
+    // Parses `text`, in time linear in its length. On failure returns nullopt with "<source>:
+    // parse error at line L, column C: <reason>" (or "<source>: nested deeper than 128 levels;
+    // refused") put in `error`, or logged as an error when no `error` is given.
     static std::optional<JsonValue> Parse(std::string_view text, std::string_view source,
                                           std::string* error = nullptr);
 
@@ -259,6 +272,15 @@ public:
         }
         json_detail::ReadRecord(value, record, source, nullptr);
         return true;
+    }
+    // The names a record reads, in their order: what to keep of a large object read for it.
+    template <json_detail::Record T>
+    static std::vector<std::string> FieldNames() {
+        std::vector<std::string> names;
+        json_detail::FieldNameList list{names};
+        T record{};
+        record.Fields(list);
+        return names;
     }
     // Parse and FromJson in one step.
     template <json_detail::Record T>

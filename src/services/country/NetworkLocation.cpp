@@ -5,6 +5,7 @@
 
 #include "platform/sdk/Settings.h"
 #include "platform/system/Json.h"
+#include "platform/system/JsonParseTask.h"
 #include "platform/system/Log.h"
 #include "platform/system/Prefs.h"
 #include "services/net/AwaitHttp.h"
@@ -50,8 +51,11 @@ platform::Routine NetworkLocation::Lookup() {
         Log::Error("[NetworkLocation] Loading Error");
         co_return;
     }
-    std::string error;
-    auto parsed = platform::Json::Parse(response.body, "geolocation answer", &error);
+    // A large answer is read off the main thread; only the record's fields come back.
+    platform::JsonParseTask parse(response.body, "geolocation answer",
+                                  platform::Json::FieldNames<::CountryLocation>());
+    if (!parse.Ready()) co_await platform::WaitUntil{[&parse] { return parse.Ready(); }};
+    std::optional<platform::JsonValue> parsed = parse.Take().value;
     if (!parsed || !parsed->is_object()) {
         // The earlier answer stays; this run keeps using it.
         Log::Error("[NetworkLocation] Loading Error: the answer is not valid JSON");

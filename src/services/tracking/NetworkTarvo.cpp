@@ -6,6 +6,7 @@
 #include "platform/sdk/Settings.h"
 #include "platform/system/Device.h"
 #include "platform/system/Json.h"
+#include "platform/system/JsonParseTask.h"
 #include "platform/system/Log.h"
 #include "services/country/Country.h"
 #include "services/net/AwaitHttp.h"
@@ -136,8 +137,11 @@ platform::Routine NetworkTarvo::Detect() {
         Log::Error("[NetworkTarvo] Country lookup failed: " + response.error);
         co_return;
     }
-    std::string error;
-    auto parsed = platform::Json::Parse(response.body, "geolocation answer", &error);
+    // A large answer is read off the main thread; only the record's fields come back.
+    platform::JsonParseTask parse(response.body, "geolocation answer",
+                                  platform::Json::FieldNames<Country>());
+    if (!parse.Ready()) co_await platform::WaitUntil{[&parse] { return parse.Ready(); }};
+    std::optional<platform::JsonValue> parsed = parse.Take().value;
     Country country;
     if (!parsed || !parsed->is_object() || !platform::Json::FromJson(*parsed, country) ||
         country.country.empty()) {

@@ -40,9 +40,11 @@ protected:
     }
     void TearDown() override { held.Open(); }
 
-    LocalAnalytics& Client(const std::string& remoteUrl, const std::string& collectorUrl = "") {
-        servicetest::UseSettings({{"remoteConfig", {{"url", remoteUrl}, {"timeoutSeconds", 0.3}}},
-                                  {"analytics", {{"collectorUrl", collectorUrl}}}});
+    LocalAnalytics& Client(const std::string& remoteUrl, const std::string& collectorUrl = "",
+                           double timeoutSeconds = 0.3) {
+        servicetest::UseSettings(
+            {{"remoteConfig", {{"url", remoteUrl}, {"timeoutSeconds", timeoutSeconds}}},
+             {"analytics", {{"collectorUrl", collectorUrl}}}});
         return AnalyticsClient::Use(std::make_unique<LocalAnalytics>());
     }
     // Runs one remote-configuration step to its answer.
@@ -103,8 +105,13 @@ TEST_F(AnalyticsClientTest, AFetchThatFailsLeavesTheValuesAsTheyWere) {
         const char* answer;
         bool hold;
     };
+    std::string deep;  // 60,000 objects deep: 120 KB, whose nested values were once written
+    for (int i = 0; i < 60000; ++i)  // back as text by recursion, exhausting the stack
+        deep += "{\"a\":";
+    deep += "1" + std::string(60000, '}');
     const Case cases[] = {
         {"no URL", "", "", false},
+        {"nested 60,000 deep", server.Url("/remote-config"), deep.c_str(), false},
         {"down", httptest::ClosedPortUrl("/remote-config"), "", false},
         {"slow", server.Url("/remote-config"), "{}", true},
         {"garbage", server.Url("/remote-config"), "<html>{{{", false},
@@ -160,4 +167,20 @@ TEST_F(AnalyticsClientTest, ACollectorThatIsDownIsLoggedAndTheLinesStayInTheFile
     EXPECT_NE(
         platform::AtomicFile::Read(LocalAnalytics::FilePath()).value_or("").find("level_reach"),
         std::string::npos);
+}
+
+// A megabyte of answer is read off the main thread; the fetch completes from a later frame.
+TEST_F(AnalyticsClientTest, ALargeAnswerIsReadAndItsValuesKept) {
+    remoteAnswer = "{";
+    for (int i = 0; remoteAnswer.size() < (1u << 20); ++i)
+        remoteAnswer += fmt::format("\"key{:07}\":\"value{}\",", i, i);
+    remoteAnswer += R"("n":7})";
+    // The transfer itself spans many frames; the short timeout of the other tests is too short.
+    LocalAnalytics& client = Client(server.Url("/remote-config"), "", 10);
+    EXPECT_TRUE(Step([&](auto done) { client.Fetch(0, done); }));
+    EXPECT_TRUE(Step([&](auto done) { client.Activate(done); }));
+    EXPECT_EQ(client.GetValue("n").LongValue(), 7);
+    EXPECT_EQ(client.GetValue("key0000000").StringValue(), "value0");
+    EXPECT_EQ(client.GetValue("key0040000").StringValue(), "value40000");
+    EXPECT_TRUE(log.lines().empty());
 }

@@ -85,6 +85,15 @@ TEST_F(SettingsTest, BrokenFilesAndWrongTypesFallBackWithoutShowingValues) {
     EXPECT_EQ(Settings::Get("tracking.apiKey").size(), 32u);
     EXPECT_TRUE(log.Contains("is not a JSON object"));
 
+    // Nested 100,000 deep: merging or copying it would exhaust the stack.
+    log.Clear();
+    WriteOverride("{\"tracking\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
+    EXPECT_EQ(Settings::Get("tracking.apiKey").size(), 32u);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(
+        log.Contains("settings.json: nested deeper than 128 levels; refused; the file is "
+                     "skipped"));
+
     WriteOverride(
         R"({"ads":{"sdkKey":123456789,"localFillRate":"SECRETVALUE2"},"attribution":{"debug":"SECRETVALUE3"}})");
     EXPECT_EQ(Settings::Get("ads.sdkKey", "fallback"), "fallback");

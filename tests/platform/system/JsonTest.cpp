@@ -223,16 +223,76 @@ TEST(Json, ParseErrorsNameTheSourceAndPosition) {
 }
 
 TEST(Json, HostileInputNeitherThrowsNorCrashes) {
-    std::string deep(200000, '[');
     std::string error;
-    EXPECT_FALSE(Json::Parse(deep, "deep", &error));
-    deep += std::string(200000, ']');
-    EXPECT_TRUE(Json::Parse(deep, "deep", &error));
+    EXPECT_FALSE(Json::Parse(std::string(200000, '['), "deep", &error));
 
     // Invalid UTF-8 inside a string is written with a replacement character, not thrown.
     Sample s;
     s.Name = "bad \xff byte";
     EXPECT_EQ(Json::Write(JsonValue(s.Name)), "\"bad \xEF\xBF\xBD byte\"");
+}
+
+// Nesting deep enough to exhaust the stack when the value is later copied or written (60,000
+// objects is a 120 KB remote-configuration answer) is refused when parsed.
+TEST(Json, NestingDeeperThanTheLimitIsRefused) {
+    auto arrays = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    auto objects = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i)
+            text += "{\"a\":";
+        return text + "1" + std::string(depth, '}');
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        bool parses;
+    } cases[] = {
+        {"arrays at the limit", arrays(Json::MAX_DEPTH), true},
+        {"objects at the limit", objects(Json::MAX_DEPTH), true},
+        {"arrays one past it", arrays(Json::MAX_DEPTH + 1), false},
+        {"objects one past it", objects(Json::MAX_DEPTH + 1), false},
+        {"60,000 objects", objects(60000), false},
+        {"100,000 arrays", arrays(100000), false},
+        {"deep inside a member", "{\"list_config_country\":" + arrays(1000) + "}", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        auto value = Json::Parse(c.text, "remote configuration", &error);
+        EXPECT_EQ(value.has_value(), c.parses) << error;
+        if (value) {
+            EXPECT_EQ(Json::Write(*value), c.text) << "a value at the limit writes back whole";
+            JsonValue copy = *value;
+            EXPECT_EQ(copy, *value);
+        } else {
+            EXPECT_EQ(error, "remote configuration: nested deeper than 128 levels; refused");
+        }
+    }
+    // Without an error out-parameter the refusal is one error line.
+    LogCapture log;
+    EXPECT_FALSE(Json::Parse(objects(60000), "prefs.json"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].text, "[Json] prefs.json: nested deeper than 128 levels; refused");
+}
+
+// Objects of many keys parse in one pass (an index replaces the ordered type's key search); a
+// key given twice keeps its first place and its last value, as the library's own parser does.
+TEST(Json, LargeObjectsKeepTheirOrderAndRepeatedKeys) {
+    std::string text = "{";
+    std::string expected = "{";
+    for (int i = 0; i < 100; ++i) {
+        text += fmt::format("\"k{}\":{},", 99 - i, i);
+        expected += fmt::format("{}\"k{}\":{}", i ? "," : "", 99 - i,
+                                i == 3    ? -3
+                                : i == 60 ? -60
+                                          : i);
+    }
+    text += "\"k96\":-3,\"k39\":-60}";
+    expected += "}";
+    auto value = Json::Parse(text, "many keys");
+    ASSERT_TRUE(value);
+    EXPECT_EQ(Json::Write(*value), expected);
+    EXPECT_EQ(Json::Write(*Json::Parse(R"({"b":1,"a":2,"b":3})", "few keys")), R"({"b":3,"a":2})");
 }
 
 TEST(Json, ObjectsKeepInsertionOrder) {

@@ -145,6 +145,30 @@ TEST_F(PrefsTest, BrokenFilesAreSetAsideAndTheStoreStartsEmpty) {
     }
 }
 
+// A file nested 100,000 deep would parse and then crash every launch when its values are
+// copied or written; it is refused and set aside like a file that does not parse.
+TEST_F(PrefsTest, ADeeplyNestedFileIsSetAsideLikeABrokenOne) {
+    const std::string deep =
+        "{\"lastday\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    WriteFile(deep);
+    LogCapture log;
+    Prefs::Reload();
+    EXPECT_FALSE(Prefs::HasKey("lastday"));
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(log.Contains("prefs.json: nested deeper than 128 levels; refused"));
+    int kept = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir.Path()))
+        if (entry.path().filename().string().starts_with("prefs.json") &&
+            AtomicFile::Read(entry.path().string()) == deep)
+            ++kept;
+    EXPECT_EQ(kept, 1) << "the refused file is kept beside the store";
+
+    Prefs::SetInt("days_playing", 1);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("days_playing"), 1);
+}
+
 TEST_F(PrefsTest, ValuesOfOtherKindsInTheFileAreKeptUntouched) {
     WriteFile(R"({"flag": true, "list": [1, 2], "n": 5, "huge": 99999999999, "none": null})");
     Prefs::Reload();

@@ -118,6 +118,7 @@ TEST_F(NetworkLocationTest, AFailingStatusIsStoredAndReadsAsAll) {
 // stays in use, and the run is never final.
 TEST_F(NetworkLocationTest, AFailedLookupLeavesTheEarlierAnswer) {
     httptest::GarbageServer notHttp("<html>not json");
+    std::string deep = std::string(60000, '[') + std::string(60000, ']');  // read off the thread
     struct Case {
         const char* name;
         std::string host;
@@ -128,6 +129,7 @@ TEST_F(NetworkLocationTest, AFailedLookupLeavesTheEarlierAnswer) {
         {"down", httptest::ClosedPortUrl(""), "", false},
         {"slow", server.Url(""), "", true},
         {"garbage", server.Url(""), "<html>502 {{{", false},
+        {"nested 60,000 deep", server.Url(""), deep.c_str(), false},
         {"not HTTP", notHttp.Url().substr(0, notHttp.Url().size() - 5), "", false},
         {"no host", "", "", false},
     };
@@ -140,6 +142,7 @@ TEST_F(NetworkLocationTest, AFailedLookupLeavesTheEarlierAnswer) {
         UseGeolocation(c.host, 0.3);
         NetworkLocation* location = Create();
         Finish();
+        ASSERT_TRUE(PumpUntil(h, [&] { return log.Contains("Loading Error"); }));
         EXPECT_FALSE(location->FinalUpdate());
         EXPECT_EQ(Prefs::GetString(NetworkLocation::COUNTRY_LOCATION), kVietnam);
         EXPECT_EQ(log.Count("[NetworkLocation] Loading Error"), 1);
@@ -159,4 +162,18 @@ TEST_F(NetworkLocationTest, FramesRunOnWhileTheServerHoldsItsAnswer) {
     Finish();
     EXPECT_TRUE(location->FinalUpdate());
     EXPECT_EQ(NetworkLocation::CountryLocation().countryCode, "VN");
+}
+
+// A megabyte of members the lookup does not read: parsed off the main thread, the code kept.
+TEST_F(NetworkLocationTest, ALargeAnswerIsReadForItsCode) {
+    answer = "{";
+    for (int i = 0; answer.size() < (1u << 20); ++i)
+        answer += fmt::format("\"pad{:07}\":[{}],", i, i);
+    answer += R"("status":"success","countryCode":"VN"})";
+    UseGeolocation(server.Url(""));
+    NetworkLocation* location = Create();
+    ASSERT_TRUE(PumpUntil(h, [&] { return location->FinalUpdate(); }));
+    EXPECT_EQ(Prefs::GetString(NetworkLocation::COUNTRY_LOCATION),
+              R"({"status":"success","countryCode":"VN"})");
+    EXPECT_EQ(ErrorLines(), 0);
 }

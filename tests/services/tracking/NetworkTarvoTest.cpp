@@ -45,10 +45,12 @@ protected:
     }
     void TearDown() override { held.Open(); }
 
-    void UseServices(const std::string& trackingHost, const std::string& geolocationHost) {
+    void UseServices(const std::string& trackingHost, const std::string& geolocationHost,
+                     double timeoutSeconds = 0.3) {
         servicetest::UseSettings({
-            {"tracking", {{"host", trackingHost}, {"apiKey", kKey}, {"timeoutSeconds", 0.3}}},
-            {"geolocation", {{"host", geolocationHost}, {"timeoutSeconds", 0.3}}},
+            {"tracking",
+             {{"host", trackingHost}, {"apiKey", kKey}, {"timeoutSeconds", timeoutSeconds}}},
+            {"geolocation", {{"host", geolocationHost}, {"timeoutSeconds", timeoutSeconds}}},
         });
     }
     NetworkTarvo* Create() {
@@ -172,6 +174,7 @@ TEST_F(NetworkTarvoTest, TheFirstPostBeforeTheLookupAnswersHasNoCountryAndAsksAg
 // service the same: one error line each, the country stays, play goes on.
 TEST_F(NetworkTarvoTest, FailuresAreLoggedOnceAndChangeNothing) {
     std::string closed = httptest::ClosedPortUrl("");
+    std::string deep = std::string(60000, '[') + std::string(60000, ']');
     struct Case {
         const char* name;
         bool trackingDown;
@@ -185,6 +188,8 @@ TEST_F(NetworkTarvoTest, FailuresAreLoggedOnceAndChangeNothing) {
         {"lookup garbage", false, false, "<html>{{{ not json",
          "[NetworkTarvo] Country lookup failed"},
         {"lookup no country", false, false, R"({"status":"fail","message":"private range"})",
+         "[NetworkTarvo] Country lookup failed"},
+        {"lookup nested 60,000 deep", false, false, deep.c_str(),
          "[NetworkTarvo] Country lookup failed"},
     };
     for (const Case& c : cases) {
@@ -220,4 +225,17 @@ TEST_F(NetworkTarvoTest, OfflineEachRequestFailsWithOneLineAndNoKey) {
         EXPECT_EQ(line.level, platform::LogLevel::Error);
         EXPECT_EQ(line.text.find(kKey), std::string::npos) << line.text;
     }
+}
+
+// A megabyte of members the record does not read: parsed off the main thread, the name kept.
+TEST_F(NetworkTarvoTest, ALargeLookupAnswerIsReadForItsCountry) {
+    geolocationAnswer = "{";
+    for (int i = 0; geolocationAnswer.size() < (1u << 20); ++i)
+        geolocationAnswer += fmt::format("\"pad{:07}\":{{\"n\":{}}},", i, i);
+    geolocationAnswer += R"("status":"success","country":"Vietnam","countryCode":"VN"})";
+    UseServices(server.Url("/track/"), server.Url(""), 10);  // the transfer spans many frames
+    NetworkTarvo* tarvo = Create();
+    ASSERT_TRUE(PumpUntil(h, [&] { return !tarvo->CurCountry.empty(); }));
+    EXPECT_EQ(tarvo->CurCountry, "Vietnam");
+    EXPECT_EQ(log.lines().size(), 0u);
 }
