@@ -3,6 +3,10 @@
 #include <charconv>
 #include <cmath>
 
+#include <fmt/format.h>
+
+#include "data/PlayerData.h"
+
 namespace app {
 
 namespace {
@@ -91,8 +95,9 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
                 return fail("--replay needs a file name");
         } else if (flag == "--level") {
             int level = 0;
-            if (!value(v) || !ParseNumber(v, level) || level < 0)
-                return fail("--level needs a level number, 0 or more");
+            if (!value(v) || !ParseNumber(v, level) || level < 0 || level > PlayerData::LEVEL_MAX)
+                return fail(fmt::format("--level needs a level number from 0 to {}",
+                                        PlayerData::LEVEL_MAX));
             o.level = level;
         } else {
             return fail("unknown option " + flag);

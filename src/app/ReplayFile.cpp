@@ -6,6 +6,7 @@
 #include <istream>
 #include <iterator>
 
+#include "data/PlayerData.h"
 #include "platform/system/Json.h"
 #include "platform/time/Clock.h"
 
@@ -18,6 +19,14 @@ namespace {
 constexpr const char* kMagic = "replay";
 constexpr int kMaxScreenSide = 16384;
 constexpr int kKeyCount = static_cast<int>(platform::KeyCode::Count);
+// The ranges numbers are read in, so none overflows where it is used: the wall clock stays in
+// the calendar's four-digit years, pixels per point and pointer pixels in what a screen has.
+const double kFirstWallClock = platform::DateTime::FromParts(1, 1, 1).seconds;
+const double kLastWallClock = platform::DateTime::FromParts(9999, 12, 31, 23, 59, 59).seconds;
+constexpr double kMinDpi = 1.0 / 16, kMaxDpi = 16;
+constexpr double kMaxPointer = 1e6;
+// What the clocks may read in a frame: the frame's own time, scaled by any time scale.
+constexpr double kMaxClockStep = 1e6;
 
 // Reading stops at the first problem; the reason names the line.
 struct LineReader {
@@ -35,6 +44,16 @@ struct LineReader {
             return Fail(fmt::format("\"{}\" must be a number", key));
         out = it->get<double>();
         if (!std::isfinite(out)) return Fail(fmt::format("\"{}\" must be finite", key));
+        return true;
+    }
+
+    // A number the reader keeps as a float: it must fit one, and lie within [low, high].
+    bool Float(const JsonValue& object, const char* key, float& out, double low, double high) {
+        double v = 0;
+        if (!Number(object, key, v)) return false;
+        if (v < low || v > high)
+            return Fail(fmt::format("\"{}\" must be {} to {}", key, low, high));
+        out = static_cast<float>(v);
         return true;
     }
 
@@ -134,19 +153,18 @@ bool ParseHeader(const JsonValue& v, LineReader& r, ReplayHeader& header) {
     auto level = v.find("level");
     if (level != v.end() && !level->is_null()) {
         if (!level->is_number_integer() || level->get<int64_t>() < 0 ||
-            level->get<int64_t>() > INT32_MAX)
-            return r.Fail("\"level\" must be a level number or null");
+            level->get<int64_t>() > PlayerData::LEVEL_MAX)
+            return r.Fail(fmt::format("\"level\" must be a level number from 0 to {} or null",
+                                      PlayerData::LEVEL_MAX));
         header.level = static_cast<int>(level->get<int64_t>());
     }
     if (!r.Number(v, "wallClock", header.wallClock)) return false;
+    if (header.wallClock < kFirstWallClock || header.wallClock > kLastWallClock)
+        return r.Fail("\"wallClock\" must be a time in the years 1 to 9999");
     auto screen = v.find("screen");
     if (screen == v.end()) return r.Fail("\"screen\" is missing");
     if (!r.Screen(*screen, header.screenWidth, header.screenHeight)) return false;
-    double dpi = 1;
-    if (!r.Number(v, "dpi", dpi)) return false;
-    if (dpi <= 0 || dpi > 16) return r.Fail("\"dpi\" must be above 0 and at most 16");
-    header.dpiScale = static_cast<float>(dpi);
-    return true;
+    return r.Float(v, "dpi", header.dpiScale, kMinDpi, kMaxDpi);
 }
 
 bool ParseFrame(const JsonValue& v, LineReader& r, bool wasHeld,
@@ -155,13 +173,11 @@ bool ParseFrame(const JsonValue& v, LineReader& r, bool wasHeld,
     if (!r.Number(v, "dt", frame.realDelta)) return false;
     if (frame.realDelta < 0 || frame.realDelta > ReplayFile::kMaxFrameSeconds)
         return r.Fail(fmt::format("\"dt\" must be 0 to {} seconds", ReplayFile::kMaxFrameSeconds));
-    double udt = 0, sdt = 0, x = 0, y = 0;
-    if (!r.Number(v, "udt", udt) || !r.Number(v, "sdt", sdt) || !r.Number(v, "x", x) ||
-        !r.Number(v, "y", y))
+    if (!r.Float(v, "udt", frame.unscaledDelta, 0, kMaxClockStep) ||
+        !r.Float(v, "sdt", frame.scaledDelta, 0, kMaxClockStep) ||
+        !r.Float(v, "x", frame.pointer.x, -kMaxPointer, kMaxPointer) ||
+        !r.Float(v, "y", frame.pointer.y, -kMaxPointer, kMaxPointer))
         return false;
-    frame.unscaledDelta = static_cast<float>(udt);
-    frame.scaledDelta = static_cast<float>(sdt);
-    frame.pointer = {static_cast<float>(x), static_cast<float>(y)};
     auto p = v.find("p");
     if (p == v.end() || !p->is_string() ||
         !ReadFlags(p->get_ref<const std::string&>(), frame.down, frame.held, frame.up))

@@ -1,5 +1,7 @@
 #include "data/DataManager.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "data/CharTemplateLoader.h"
@@ -44,6 +46,13 @@ std::string DataManager::FilePath() {
 
 void DataManager::LoadData() {
     playerData = PlayerSaveFile::Load(FilePath());
+    // A hand-edited level beyond what a player can reach would overflow the shown number.
+    int32_t& level = playerData->Level;
+    if (int32_t kept = std::clamp(level, 0, ::PlayerData::LEVEL_MAX); kept != level) {
+        platform::Log::Warning(
+            fmt::format("[DATA] The saved level {} is out of range; using {}", level, kept));
+        level = kept;
+    }
 }
 
 bool DataManager::SaveData() {

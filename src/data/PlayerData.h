@@ -17,6 +17,9 @@ class PlayerData {
 public:
     // The bonus level, which never advances the saved level.
     static constexpr int LEVEL_BONUS = 1001;
+    // The highest level a save, a flag or a recording may name: far beyond any player, and
+    // low enough that the shown number (level + 1) and every step from it stay in range.
+    static constexpr int LEVEL_MAX = 999999;
 
     int32_t Level = 0;  // zero-based: the next level to play
     std::vector<ItemStack> eventory;

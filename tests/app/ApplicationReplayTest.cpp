@@ -33,6 +33,10 @@ TEST(AppOptionsReplay, FlagsAndWhatCannotGoWithThem) {
         {{"--replay", "a", "--seed", "2"}, "--replay takes the level, seed"},
         {{"--replay", "a", "--autoplay"}, "--replay takes the level, seed"},
         {{"--replay", "a", "--window", "300x400"}, "--replay takes the level, seed"},
+        // The shown level number is one more than the flag's: it must not overflow.
+        {{"--level", "999999"}, ""},
+        {{"--level", "2147483647"}, "--level needs a level number from 0 to 999999"},
+        {{"--level", "-1"}, "--level needs a level number from 0 to 999999"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("{}", fmt::join(c.args, " ")));

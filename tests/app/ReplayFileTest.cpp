@@ -132,6 +132,30 @@ TEST(ReplayFile, DamagedFilesAreRefusedWithTheLine) {
          R"({"towerkin":"replay","version":1,"seed":-1,"wallClock":0,"screen":[540,960],"dpi":1})"
          "\n",
          "line 1: \"seed\" must be"},
+        // Numbers beyond what their use can hold: the shown level, the calendar, the scale.
+        {"level at the top of int",
+         R"({"towerkin":"replay","version":1,"seed":1,"level":2147483647,"wallClock":0,)"
+         R"("screen":[540,960],"dpi":1})"
+         "\n",
+         "line 1: \"level\" must be a level number from 0 to 999999 or null"},
+        {"wall clock past the calendar",
+         R"({"towerkin":"replay","version":1,"seed":1,"wallClock":1e300,"screen":[540,960],)"
+         R"("dpi":1})"
+         "\n",
+         "line 1: \"wallClock\" must be a time in the years 1 to 9999"},
+        {"dpi too small to draw with",
+         R"({"towerkin":"replay","version":1,"seed":1,"wallClock":0,"screen":[540,960],)"
+         R"("dpi":1e-300})"
+         "\n",
+         "line 1: \"dpi\" must be 0.0625 to 16"},
+        {"clock step beyond a float",
+         head + R"({"dt":0.016,"udt":1e300,"sdt":0,"x":1,"y":2,"p":""})"
+                "\n",
+         "line 2: \"udt\" must be 0 to 1000000"},
+        {"pointer beyond a float",
+         head + R"({"dt":0.016,"udt":0,"sdt":0,"x":-1e300,"y":2,"p":""})"
+                "\n",
+         "line 2: \"x\" must be -1000000 to 1000000"},
         {"bad screen",
          R"({"towerkin":"replay","version":1,"seed":1,"wallClock":0,"screen":[0,960],"dpi":1})"
          "\n",

@@ -88,6 +88,31 @@ TEST_F(SaveFileTest, AStartUpOnAnExistingSaveKeepsItsProgress) {
     EXPECT_FALSE(log.Contains("Read file no found"));
 }
 
+// A hand-edited level beyond any player's would overflow the shown number (level + 1).
+TEST_F(SaveFileTest, ASavedLevelOutOfRangeIsBroughtIntoItWithAWarning) {
+    DataManager* data = StartDataManager();
+    const struct {
+        int32_t saved, kept;
+    } cases[] = {
+        {2147483647, PlayerData::LEVEL_MAX},
+        {-5, 0},
+        {PlayerData::LEVEL_MAX, PlayerData::LEVEL_MAX},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        PlayerData saved;
+        saved.Level = c.saved;
+        ASSERT_TRUE(PlayerSaveFile::Save(saved, SaveFilePath()));
+        log.Clear();
+
+        data->LoadData();
+        EXPECT_EQ(data->PlayerData().Level, c.kept);
+        EXPECT_EQ(log.Count(fmt::format("[DATA] The saved level {} is out of range; using {}",
+                                        c.saved, c.kept)),
+                  c.saved == c.kept ? 0 : 1);
+    }
+}
+
 TEST_F(SaveFileTest, ARecordReadBackEqualsTheOneWrittenFieldByField) {
     PlayerData written = RichPlayer();
     ASSERT_TRUE(PlayerSaveFile::Save(written, SaveFilePath()));

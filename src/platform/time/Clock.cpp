@@ -1,5 +1,6 @@
 #include "platform/time/Clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -11,12 +12,25 @@ namespace platform {
 namespace {
 using namespace std::chrono;
 
+// The calendar reads dates of the years 1 to 9999 (the four digits of the stored text); a time
+// outside them, or not a number, reads as the nearest end, so no conversion below overflows.
+double InCalendar(double seconds) {
+    static const double first = DateTime::FromParts(1, 1, 1).seconds;
+    static const double last = DateTime::FromParts(9999, 12, 31, 23, 59, 59).seconds;
+    if (!(seconds >= first)) return first;
+    return std::min(seconds, last);
+}
+
+int64_t DaysOf(double seconds) {
+    return static_cast<int64_t>(std::floor(InCalendar(seconds) / 86400.0));
+}
+
 year_month_day ToYmd(double seconds) {
-    auto days = static_cast<int64_t>(std::floor(seconds / 86400.0));
-    return year_month_day{sys_days{std::chrono::days{days}}};
+    return year_month_day{sys_days{std::chrono::days{DaysOf(seconds)}}};
 }
 
 double SecondsOfDay(double seconds) {
+    seconds = InCalendar(seconds);
     return seconds - std::floor(seconds / 86400.0) * 86400.0;
 }
 }  // namespace
@@ -47,7 +61,7 @@ int DateTime::Second() const {
     return static_cast<int>(std::fmod(SecondsOfDay(seconds), 60.0));
 }
 int64_t DateTime::DayNumber() const {
-    return static_cast<int64_t>(std::floor(seconds / 86400.0));
+    return DaysOf(seconds);
 }
 DateTime DateTime::Date() const {
     return {static_cast<double>(DayNumber()) * 86400.0};

@@ -1,6 +1,8 @@
 // Clocks in a headless run: everything moves by the fixed step only, and the wall clock can be set.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/core/Harness.h"
 #include "platform/input/InputDriver.h"
 #include "platform/time/Clock.h"
@@ -58,6 +60,26 @@ TEST(Clocks, DatesReadBackFromTheirTextForm) {
         EXPECT_EQ(DateTime::ParseIso(parsed->ToIsoString()), parsed) << "round trip of " << c.text;
     }
     EXPECT_EQ(DateTime::FromParts(2026, 12, 23).DayOfWeek(), 3) << "a Wednesday";
+}
+
+// A time beyond the calendar (a hand-edited recording's 1e300) reads as its nearest end, not
+// as an overflowed day count that lands in 1970.
+TEST(Clocks, TimesBeyondTheCalendarReadAsItsEnds) {
+    const struct {
+        double seconds;
+        const char* text;
+    } cases[] = {
+        {1e300, "9999-12-31T23:59:59"},
+        {-1e300, "0001-01-01T00:00:00"},
+        {std::nan(""), "0001-01-01T00:00:00"},
+        {1e18, "9999-12-31T23:59:59"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(DateTime{c.seconds}.ToIsoString(), c.text);
+        EXPECT_EQ(DateTime{c.seconds}.Date().ToIsoString().substr(0, 10),
+                  std::string(c.text).substr(0, 10));
+    }
 }
 
 TEST(Clocks, SeededRandomRepeats) {
