@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/audio/AudioFileProbe.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/system/Assets.h"
@@ -84,6 +85,8 @@ AudioClipPtr Audio::LoadClip(const std::string& path) {
 
 bool Audio::Decode(AudioClip& clip, const std::string& bytes, std::string& error) {
     AudioDevice& device = Device();
+    // A file that lies about its sizes would have the decoder allocate what it claims.
+    if (!AudioFileProbe::CheckSizes(bytes, error)) return false;
     double length = 0;
     const int number = device.LoadClip(bytes, length, error);
     if (number < 0) return false;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include <fmt/format.h>
+
 namespace platform {
 
 namespace {
@@ -27,15 +29,77 @@ bool StartsWith(std::string_view bytes, size_t at, std::string_view tag) {
 }
 
 constexpr size_t kOggPageHeader = 27;  // fixed part, before the segment table
+constexpr uint64_t kRiffHeader = 12;   // "RIFF", size, "WAVE"
+constexpr uint64_t kChunkHeader = 8;   // id, size
 
 }  // namespace
 
 std::optional<double> AudioFileProbe::Length(std::string_view bytes, std::string& error) {
+    if (!CheckSizes(bytes, error)) return std::nullopt;
     if (StartsWith(bytes, 0, "RIFF") && StartsWith(bytes, 8, "WAVE"))
         return WavLength(bytes, error);
     if (StartsWith(bytes, 0, "OggS")) return OggVorbisLength(bytes, error);
     error = "not a WAV or OGG file";
     return std::nullopt;
+}
+
+bool AudioFileProbe::CheckSizes(std::string_view bytes, std::string& error) {
+    if (StartsWith(bytes, 0, "RIFF")) return CheckWavSizes(bytes, error);
+    if (StartsWith(bytes, 0, "OggS")) return CheckOggSizes(bytes, error);
+    return true;  // not a format whose sizes are known here; the decoder refuses it
+}
+
+bool AudioFileProbe::CheckWavSizes(std::string_view bytes, std::string& error) {
+    if (bytes.size() < kRiffHeader) {
+        error = "truncated WAV file";
+        return false;
+    }
+    const uint64_t riffEnd = uint64_t{ReadLe32(bytes.data() + 4)} + kChunkHeader;
+    if (riffEnd > bytes.size()) {
+        error = fmt::format("WAV file claims {} bytes but holds {}", riffEnd, bytes.size());
+        return false;
+    }
+    bool format = false, data = false;
+    for (uint64_t at = kRiffHeader; at + kChunkHeader <= riffEnd;) {
+        const std::string_view id = bytes.substr(at, 4);
+        const uint64_t size = ReadLe32(bytes.data() + at + 4);
+        if (size > riffEnd - at - kChunkHeader) {
+            error = fmt::format("WAV chunk {:?} claims {} bytes but only {} follow", id, size,
+                                riffEnd - at - kChunkHeader);
+            return false;
+        }
+        format = format || id == "fmt ";
+        data = data || id == "data";
+        at += kChunkHeader + size + (size & 1);  // chunks are padded to an even size
+    }
+    if (!format || !data) {
+        error = format ? "WAV file without a data chunk" : "WAV file without a format chunk";
+        return false;
+    }
+    return true;
+}
+
+bool AudioFileProbe::CheckOggSizes(std::string_view bytes, std::string& error) {
+    // Page after page from the start; bytes after the last page are not read by anyone.
+    for (size_t at = 0; StartsWith(bytes, at, "OggS");) {
+        if (bytes.size() - at < kOggPageHeader ||
+            bytes.size() - at - kOggPageHeader < static_cast<uint8_t>(bytes[at + 26])) {
+            error = "truncated OGG page";
+            return false;
+        }
+        const size_t segments = static_cast<uint8_t>(bytes[at + 26]);
+        size_t body = 0;
+        for (size_t i = 0; i < segments; ++i)
+            body += static_cast<uint8_t>(bytes[at + kOggPageHeader + i]);
+        const size_t header = kOggPageHeader + segments;
+        if (body > bytes.size() - at - header) {
+            error = fmt::format("OGG page claims {} bytes but only {} follow", body,
+                                bytes.size() - at - header);
+            return false;
+        }
+        at += header + body;
+    }
+    return true;
 }
 
 std::optional<double> AudioFileProbe::WavLength(std::string_view bytes, std::string& error) {

@@ -42,6 +42,45 @@ std::string VorbisIdentification(uint32_t rate) {
 
 }  // namespace
 
+// Files whose declared sizes run past their end are refused before any decoder sees them
+// (a decoder allocates what the file claims), and say which size lied.
+TEST(AudioFileProbeTest, RefusesFilesWhoseSizesLie) {
+    const std::string wav = audio_test::MakeWav(0.5);
+    auto withLe32 = [](std::string bytes, size_t at, uint32_t value) {
+        std::string le;
+        PutLe(le, value, 4);
+        return bytes.replace(at, 4, le);
+    };
+    std::string oggPage = OggPage(100, "y");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"data chunk claims 4 GiB", audio_test::MakeLyingWav(),
+         "WAV chunk \"data\" claims 4294904010 bytes"},
+        {"RIFF size past the end", withLe32(wav, 4, 0xfffffff0u), "WAV file claims"},
+        {"format chunk past the end", withLe32(wav, 16, 0x7fffffffu), "WAV chunk \"fmt \""},
+        {"no data chunk", wav.substr(0, 36).replace(4, 4, std::string("\x1c\0\0\0", 4)),
+         "without a data chunk"},
+        {"OGG page body past the end",
+         OggPage(0, VorbisIdentification(8000)) + oggPage.substr(0, oggPage.size() - 1),
+         "OGG page claims 1 bytes but only 0 follow"},
+    };
+    ASSERT_EQ(audio_test::MakeLyingWav().size(), 45u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_FALSE(AudioFileProbe::CheckSizes(c.bytes, error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        error.clear();
+        EXPECT_FALSE(AudioFileProbe::Length(c.bytes, error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_TRUE(AudioFileProbe::CheckSizes(wav, error)) << error;
+}
+
 TEST(AudioFileProbeTest, ReadsTheLengthOfWavFiles) {
     struct Case {
         double seconds;

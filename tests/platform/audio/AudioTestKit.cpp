@@ -42,6 +42,13 @@ std::string MakeWav(double seconds, int rate, int channels) {
     return out;
 }
 
+std::string MakeLyingWav() {
+    std::string wav = MakeWav(0.01).substr(0, 45);
+    wav.replace(4, 4, std::string("\x25\0\0\0", 4));         // RIFF size: the 37 bytes after it
+    wav.replace(40, 4, std::string("\xca\x08\xff\xff", 4));  // data size
+    return wav;
+}
+
 ScopedSoundDriver::ScopedSoundDriver(const char* driver) {
     if (const char* now = getenv("SDL_AUDIODRIVER")) {
         previous_ = now;

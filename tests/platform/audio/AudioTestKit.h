@@ -14,6 +14,9 @@ namespace audio_test {
 
 // Bytes of a 16-bit PCM WAV file of `seconds` of a quiet tone.
 std::string MakeWav(double seconds, int rate = 8000, int channels = 1);
+// 45 bytes of WAV whose data chunk claims 0xffff08ca bytes (one follows): a decoder that
+// trusted it would ask for 4 GiB.
+std::string MakeLyingWav();
 
 // A temporary folder used as the assets root while it lives.
 class SoundFolder {

@@ -85,3 +85,14 @@ TEST_F(SdlAudioDeviceTest, StoppedAndLoopingVoicesSendNoNotice) {
     for (int i = 0; i < AudioDevice::kVoiceCount; ++i)
         ASSERT_NE(audio().PlayOneShot(clip), kNoVoice);
 }
+
+// The mixer's own reader would allocate the 4 GiB the file claims; the file never reaches it.
+TEST_F(SdlAudioDeviceTest, AFileThatLiesAboutItsSizeIsRefusedBeforeTheMixerReadsIt) {
+    sounds.Add("sounds/lying.wav", audio_test::MakeLyingWav());
+    LogCapture log;
+    EXPECT_FALSE(audio().LoadClip("sounds/lying"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(
+        log.Contains("[Audio] Cannot load sound \"sounds/lying\": WAV chunk \"data\" "
+                     "claims 4294904010 bytes but only 1 follow"));
+}
