@@ -7,6 +7,8 @@
 #include <map>
 #include <sstream>
 
+#include <fmt/format.h>
+
 namespace localservices {
 
 using platform::Json;
@@ -124,6 +126,14 @@ void LocalServices::SetGarbageAnswers(bool garbage) {
     garbage_ = garbage;
 }
 
+void LocalServices::SetAnswerPadding(size_t bytes) {
+    std::string padding;
+    for (int i = 0; padding.size() < bytes; ++i)
+        padding += fmt::format("{}\"pad{:07}\":{{\"n\":{}}}", i ? "," : "", i, i);
+    std::lock_guard lock(mutex_);
+    padding_ = std::move(padding);
+}
+
 void LocalServices::SetRequestLog(std::function<void(const std::string&)> log) {
     std::lock_guard lock(mutex_);
     requestLog_ = std::move(log);
@@ -191,6 +201,17 @@ void LocalServices::Routes() {
         else
             res.set_content(Json::Write(value), "application/json");
     };
+    // The padding goes first, so a reader has to get through all of it to the real members.
+    auto replyPadded = [this, reply](httplib::Response& res, const JsonValue& value) {
+        std::string padding;
+        {
+            std::lock_guard lock(mutex_);
+            padding = padding_;
+        }
+        if (padding.empty() || !value.is_object() || value.empty()) return reply(res, value);
+        if (BeforeAnswer()) return res.set_content(kGarbage, "text/html");
+        res.set_content("{" + padding + "," + Json::Write(value).substr(1), "application/json");
+    };
 
     server.Post("(.*)", [this, reply](const httplib::Request& req, httplib::Response& res) {
         {
@@ -213,18 +234,19 @@ void LocalServices::Routes() {
         ClearPosts();
         res.set_content("{\"status\":\"ok\"}", "application/json");
     });
-    server.Get("/json/?", [this, reply](const httplib::Request& req, httplib::Response& res) {
-        reply(res, GeolocationAnswer(req.get_param_value("fields")));
+    server.Get("/json/?", [this, replyPadded](const httplib::Request& req, httplib::Response& res) {
+        replyPadded(res, GeolocationAnswer(req.get_param_value("fields")));
     });
-    server.Get("/remote-config", [this, reply](const httplib::Request&, httplib::Response& res) {
-        JsonValue list;
-        {
-            std::lock_guard lock(mutex_);
-            list = countryConfigs_;
-        }
-        // Remote-configuration values are text; the list travels as JSON text inside.
-        reply(res, JsonValue{{"list_config_country", Json::Write(list)}});
-    });
+    server.Get("/remote-config",
+               [this, replyPadded](const httplib::Request&, httplib::Response& res) {
+                   JsonValue list;
+                   {
+                       std::lock_guard lock(mutex_);
+                       list = countryConfigs_;
+                   }
+                   // Remote-configuration values are text; the list travels as JSON text inside.
+                   replyPadded(res, JsonValue{{"list_config_country", Json::Write(list)}});
+               });
     server.Get("/", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(
             "Towerkin local services\n"

@@ -8,7 +8,9 @@
 //                          keeps only those fields, as the real service does
 //   GET  /remote-config    the remote configuration: {"list_config_country": "<JSON text of
 //                          the list of country configurations>"}
-// Answers can be held back (a slow server) or turned to garbage (not JSON at all).
+// Answers can be held back (a slow server), turned to garbage (not JSON at all), or the
+// geolocation and remote-configuration answers padded with members nobody reads (a large
+// answer).
 
 #include <atomic>
 #include <condition_variable>
@@ -64,6 +66,9 @@ public:
     void SetAnswerDelay(double seconds);
     // Every answer is a 200 whose body is not JSON.
     void SetGarbageAnswers(bool garbage);
+    // The geolocation and remote-configuration answers start with members of their own
+    // ("pad0000000":{"n":0},...) until they are at least `bytes` long (0: none).
+    void SetAnswerPadding(size_t bytes);
     // Called with one line per request ("POST /track/ 200"); the query is left out, it may
     // carry a key.
     void SetRequestLog(std::function<void(const std::string&)> log);
@@ -91,6 +96,7 @@ private:
     platform::JsonValue countryConfigs_;
     double answerDelaySeconds_ = 0;
     bool garbage_ = false;
+    std::string padding_;  // the padding members, comma-separated
     std::function<void(const std::string&)> requestLog_;
 };
 

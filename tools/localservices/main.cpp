@@ -1,6 +1,6 @@
 // localservices: the game's outside services on 127.0.0.1, for playing and testing offline.
 //   localservices [--port N] [--country CODE] [--country-name NAME] [--remote-config FILE]
-//                 [--delay SECONDS] [--garbage] [--fail-geolocation]
+//                 [--delay SECONDS] [--garbage] [--fail-geolocation] [--pad BYTES]
 // Then run the game with --config assets/config/local-services.json. Ctrl+C stops it.
 
 #include <atomic>
@@ -27,9 +27,11 @@ const char* kUsage =
     "usage: localservices [--port N] [--country CODE] [--country-name NAME]\n"
     "                     [--remote-config FILE] [--delay SECONDS] [--garbage] "
     "[--fail-geolocation]\n"
+    "                     [--pad BYTES]\n"
     "Serves tracking (records POSTs), geolocation (/json, /json/) and the remote configuration\n"
     "(/remote-config) on 127.0.0.1. --remote-config reads a JSON array of country "
-    "configurations.\n";
+    "configurations.\n"
+    "--pad makes the geolocation and remote-configuration answers at least BYTES long.\n";
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "localservices: %s\n%s", message.c_str(), kUsage);
@@ -56,13 +58,17 @@ int main(int argc, char** argv) {
         } else if (flag == "--fail-geolocation") {
             services.SetGeolocationFails(true);
         } else if (flag == "--port" || flag == "--country" || flag == "--country-name" ||
-                   flag == "--remote-config" || flag == "--delay") {
+                   flag == "--remote-config" || flag == "--delay" || flag == "--pad") {
             const std::string* v = value();
             if (!v) return Fail(flag + " needs a value");
             try {
                 if (flag == "--port") {
                     port = std::stoi(*v);
                     if (port < 1 || port > 65535) return Fail("--port must be 1 to 65535");
+                } else if (flag == "--pad") {
+                    long long bytes = std::stoll(*v);
+                    if (bytes < 0 || bytes > (64ll << 20)) return Fail("--pad must be 0 to 64 MiB");
+                    services.SetAnswerPadding(static_cast<size_t>(bytes));
                 } else if (flag == "--delay") {
                     services.SetAnswerDelay(std::stod(*v));
                 } else if (flag == "--country") {

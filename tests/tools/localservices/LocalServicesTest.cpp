@@ -126,6 +126,23 @@ TEST_F(LocalServicesTest, RemoteConfigurationServesTheCountryListAsText) {
               R"([{"countryCode":"VN","timeCapping":45}])");
 }
 
+// Padded answers are as large as asked and still carry their own members, after the padding.
+TEST_F(LocalServicesTest, PaddedAnswersAreLargeAndKeepTheirMembers) {
+    services.SetCountry("VN");
+    services.SetAnswerPadding(1u << 20);
+    for (const char* path : {"/json/?fields=status,countryCode", "/remote-config"}) {
+        SCOPED_TRACE(path);
+        HttpResponse r = Get(path);
+        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_GE(r.body.size(), 1u << 20);
+        EXPECT_TRUE(r.body.starts_with(R"({"pad0000000":{"n":0},)"));
+    }
+    JsonValue geolocation = GetJson("/json/?fields=status,countryCode");
+    EXPECT_EQ(geolocation["countryCode"], "VN");
+    EXPECT_TRUE(GetJson("/remote-config")["list_config_country"].is_string());
+    EXPECT_EQ(Get("/_posts").body, "[]") << "other answers are not padded";
+}
+
 TEST_F(LocalServicesTest, SlowGarbageAndStoppedServersFailAsTheyWould) {
     services.SetGarbageAnswers(true);
     HttpResponse garbage = Get("/json");
