@@ -49,11 +49,14 @@ std::string LevelReport::Describe() const {
     const std::string margin =
         result.smallestMargin ? fmt::format("{}", *result.smallestMargin) : "no fight";
     const bool saturated = result.winningOrders == std::numeric_limits<uint64_t>::max();
+    const std::string share =
+        result.winningShare > 0 ? fmt::format(" ({:.2g}% of all orders)", 100 * result.winningShare)
+                                : "";
     return fmt::format(
-        "{}: winnable in {} moves: {}; {}{} winning orders; {}; smallest margin {}; "
+        "{}: winnable in {} moves: {}; {}{} winning orders{}; {}; smallest margin {}; "
         "peak {}",
         name, result.line.size(), DescribeLine(*this), saturated ? "over " : "",
-        result.winningOrders, firstMoves, margin, result.peakPower);
+        result.winningOrders, share, firstMoves, margin, result.peakPower);
 }
 
 int LevelCheck::LevelNumberOf(const std::string& path) {

@@ -138,10 +138,11 @@ TEST(Solver, PrintsFlickOnTheFloorHeStandsOn) {
 }
 
 TEST(Solver, StopsAtItsStateLimit) {
-    // Eight floors of two enemies each can be taken in very many orders.
+    // Eight different floors of two enemies each can be taken in very many orders (alike
+    // floors would be searched as one).
     TowerData tower;
     for (int f = 0; f < 8; ++f)
-        tower.lstFloorData.push_back(Floor({Enemy(1), Enemy(1)}));
+        tower.lstFloorData.push_back(Floor({Enemy(1), Enemy(f + 1)}));
     LevelData level = Level(5, {});
     level.lstTowerData = {tower};
     const Board board = Board::FromLevel(level, 2);
