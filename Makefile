@@ -27,7 +27,7 @@ build: configure
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan: setup
-	cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOWERKIN_SANITIZE=ON -DTOWERKIN_BENCH=OFF
+	cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOWERKIN_SANITIZE=ON -DTOWERKIN_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS)
 

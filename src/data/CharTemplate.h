@@ -7,7 +7,7 @@
 
 #include "data/CharID.h"
 #include "platform/core/Component.h"
-#include "platform/system/Json.h"
+#include "platform/system/JsonFwd.h"
 
 class CharTemplate : public platform::Component {
 public:

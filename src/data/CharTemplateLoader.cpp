@@ -4,6 +4,7 @@
 
 #include "data/CharClassRegistry.h"
 #include "platform/core/Templates.h"
+#include "platform/system/Json.h"
 #include "platform/system/Log.h"
 
 namespace {

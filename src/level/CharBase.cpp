@@ -9,6 +9,7 @@
 #include "platform/render/Sprites.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonRenderer.h"
+#include "platform/system/Json.h"
 
 void CharBase::Show(int power_, FloorBase* floor) {
     SetUpDefault();

@@ -16,7 +16,7 @@
 #include "platform/core/ChildRef.h"
 #include "platform/core/Ref.h"
 #include "platform/render/TextRenderer.h"
-#include "platform/system/Json.h"
+#include "platform/system/JsonFwd.h"
 
 class FloorBase;
 
@@ -95,14 +95,12 @@ protected:
 // Gives a piece class its template reading: the class's Fields from the file, then the
 // display. Every concrete piece class derives through it:
 //   class EnemyNormal : public PieceClass<EnemyNormal, CharBase> { ... Fields(V&) ... };
+// The reading is defined and instantiated once per class where the classes are registered
+// (PieceClasses.cpp), so the headers of the pieces need not carry the JSON reader.
 template <class D, class B>
 class PieceClass : public platform::Cloneable<D, B> {
 public:
-    void ReadTemplate(const platform::JsonValue& json, std::string_view source) override {
-        platform::Json::FromJson(json, static_cast<D&>(*this), source);
-        this->ReadMore(json, source);
-        this->BuildDisplay();
-    }
+    void ReadTemplate(const platform::JsonValue& json, std::string_view source) override;
 };
 
 // Reads an optional [x, y, z] array; `out` is kept when the key is missing or malformed.

@@ -4,6 +4,7 @@
 #include "level/Draws.h"
 #include "level/EnemyNormal.h"
 #include "level/HeroMain.h"
+#include "platform/system/Json.h"
 
 void EnemyAttack::Attack(HeroMain* hero, std::function<void()> callBack) {
     heroTarget = hero;

@@ -8,7 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "platform/system/Json.h"
+#include "platform/system/JsonFwd.h"
 
 class HeroMain;
 class EnemyNormal;

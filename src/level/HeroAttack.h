@@ -13,7 +13,6 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "platform/system/Json.h"
 
 class HeroMain;
 class HeroSpine;

@@ -8,7 +8,6 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/routine/Routine.h"
-#include "platform/system/Json.h"
 
 namespace platform {
 class SkeletonRagdoll;

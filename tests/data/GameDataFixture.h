@@ -22,6 +22,7 @@
 #include "foundation/events/EventKey.h"
 #include "platform/core/Harness.h"
 #include "platform/system/Assets.h"
+#include "platform/system/Json.h"
 #include "platform/system/Log.h"
 #include "platform/system/TemporaryDataDirectory.h"
 #include "platform/time/Clock.h"

@@ -25,10 +25,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace platform {
+#include "platform/system/JsonFwd.h"
 
-// Objects keep the order their keys were added in.
-using JsonValue = nlohmann::ordered_json;
+namespace platform {
 
 namespace json_detail {
 
