@@ -5,6 +5,7 @@
 #include "Board.h"
 #include "Solver.h"
 #include "foundation/events/EventDispatcher.h"
+#include "foundation/singleton/SceneLookup.h"
 #include "level/FloorEnemy.h"
 #include "level/GamePlayManager.h"
 #include "level/HeroGestures.h"
@@ -82,7 +83,7 @@ GamePlayManager* LevelAutoplay::Manager() {
     GamePlayManager* manager = manager_.Get();
     if (!manager || manager->IsDestroying() || manager->gameObject()->IsDestroying() ||
         !manager->gameObject()->activeInHierarchy()) {
-        manager = LevelServices::Find<GamePlayManager>();
+        manager = SceneLookup::Find<GamePlayManager>();
         manager_ = manager;
     }
     return manager;

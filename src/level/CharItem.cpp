@@ -2,12 +2,12 @@
 #include "level/FloorBase.h"
 
 #include "data/ItemStack.h"
+#include "foundation/singleton/SceneLookup.h"
 #include "level/CharCodition.h"
 #include "level/CoinChest.h"
 #include "level/FloorEnemy.h"
 #include "level/GamePlayManager.h"
 #include "level/HeroMain.h"
-#include "level/LevelServices.h"
 #include "level/TowerCS.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
@@ -53,7 +53,7 @@ void CharItem::GetItem(HeroMain* hero, std::function<void()> callback) {
 
 void CharItem::PayReward(const ItemStack& reward, platform::Transform* parent) {
     if (!parent) {
-        GamePlayManager* manager = LevelServices::Find<GamePlayManager>();
+        GamePlayManager* manager = SceneLookup::Find<GamePlayManager>();
         parent = manager ? &manager->transform() : nullptr;
     }
     platform::Object* templ = platform::Templates::Get(CoinChest::TEMPLATE_NAME);

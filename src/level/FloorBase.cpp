@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "foundation/events/EventKey.h"
+#include "foundation/singleton/SceneLookup.h"
 #include "level/GamePlayManager.h"
 #include "level/HeroMain.h"
-#include "level/LevelServices.h"
 #include "level/PieceFactory.h"
 #include "level/TowerCS.h"
 #include "platform/core/Object.h"
@@ -71,7 +71,7 @@ platform::Routine FloorBase::WaitHeroSettled(std::function<void()> callBack) {
 void FloorBase::HeroComeOut() {
     if (HeroMain* hero = Hero.Get()) {
         // The hero stays in the floor's scene, but no longer moves with it.
-        GamePlayManager* manager = LevelServices::Find<GamePlayManager>();
+        GamePlayManager* manager = SceneLookup::Find<GamePlayManager>();
         hero->transform().SetParent(manager ? &manager->transform() : nullptr, true);
     }
     Hero = nullptr;
@@ -116,6 +116,6 @@ HeroMain* FloorBase::CreateHero(const CharData& data, platform::Vector3 position
     hero->transform().localRotation = 0;
     hero->Show(data.power, this);
     Hero = hero;
-    if (GamePlayManager* manager = LevelServices::Find<GamePlayManager>()) manager->SetHero(hero);
+    if (GamePlayManager* manager = SceneLookup::Find<GamePlayManager>()) manager->SetHero(hero);
     return hero;
 }

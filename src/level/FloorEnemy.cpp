@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "foundation/singleton/SceneLookup.h"
 #include "level/CharCodition.h"
 #include "level/EmeralCollect.h"
 #include "level/GamePlayManager.h"
 #include "level/HeroMain.h"
-#include "level/LevelServices.h"
 #include "level/PieceFactory.h"
 #include "level/TowerCS.h"
 #include "level/Weapon.h"
@@ -96,7 +96,7 @@ void FloorEnemy::HeroComeIn(HeroMain* hero, std::function<void()> callBack, bool
 
 void FloorEnemy::HeroComeOut() {
     FloorBase::HeroComeOut();
-    GamePlayManager* manager = LevelServices::Find<GamePlayManager>();
+    GamePlayManager* manager = SceneLookup::Find<GamePlayManager>();
     TowerCS* tower = Tower.Get();
     if (tower && (!manager || manager->TowerHero() != tower) && lstCharBase.empty()) {
         gameObject()->SetActive(false);
@@ -119,7 +119,7 @@ void FloorEnemy::SetGlow(bool glowOn, bool puppleOn) {
 
 void FloorEnemy::OnHeroTourch(const EventKey::EventHeroTourch& e) {
     // A release puts every glow out, whatever the tower.
-    GamePlayManager* controller = e.IsHolding ? LevelServices::Find(managerCache) : nullptr;
+    GamePlayManager* controller = e.IsHolding ? SceneLookup::Find(managerCache) : nullptr;
     bool ownTower = controller && Tower && controller->TowerHero() == Tower.Get();
     if (ownTower || !e.IsHolding) {
         SetGlow(false, false);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/singleton/SceneLookup.h"
 #include "level/CameraInGame.h"
 #include "level/EnemyNormal.h"
 #include "level/EnemyRagdoll.h"
@@ -9,7 +10,6 @@
 #include "level/GamePlayManager.h"
 #include "level/HeroMain.h"
 #include "level/HeroSpine.h"
-#include "level/LevelServices.h"
 #include "level/TowerBreck.h"
 #include "level/TowerCS.h"
 #include "meta/settings/SoundManager.h"
@@ -39,7 +39,7 @@ GamePlayFinal::GamePlayFinal(const GamePlayFinal& other)
       towerSpPref(other.towerSpPref) {}
 
 GamePlayManager* GamePlayFinal::Manager() const {
-    return LevelServices::Find(managerCache);
+    return SceneLookup::Find(managerCache);
 }
 
 HeroMain* GamePlayFinal::Hero() const {

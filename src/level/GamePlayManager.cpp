@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/DataManager.h"
+#include "foundation/singleton/SceneLookup.h"
 #include "level/BackgroundSkin.h"
 #include "level/CameraInGame.h"
 #include "level/CastleCS.h"
@@ -105,7 +106,7 @@ void GamePlayManager::PlayGame() {
     LevelServices::PushFrame<GamePanel>();
     if (levelLoaded > 1 && (levelLoaded + 1) % 3 == 0) LevelServices::PushFrame<StartWeaponPanel>();
     levelData = ::LevelData();
-    if (DataManager* data = LevelServices::Find<DataManager>())
+    if (DataManager* data = SceneLookup::Find<DataManager>())
         if (auto loaded = data->GetLevelDataByLevel(levelLoaded)) levelData = *loaded;
     LevelServices::LogEvent(
         GameEvent::Create("level_start").Add("level", fmt::format("{}", levelLoaded + 1)));
@@ -148,7 +149,7 @@ void GamePlayManager::GetQuestLevelData(const ::LevelData& data) {
         }
         if (found) break;
     }
-    if (GamePanel* panel = LevelServices::Find<GamePanel>())
+    if (GamePanel* panel = SceneLookup::Find<GamePanel>())
         panel->AffterLoadLevel(levelPending, IdCharWinKind);
 }
 

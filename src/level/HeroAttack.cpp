@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "foundation/singleton/SceneLookup.h"
 #include "foundation/utilities/Extentions.h"
 #include "level/Draws.h"
 #include "level/EnemyNormal.h"
 #include "level/GamePlayManager.h"
 #include "level/HeroMain.h"
 #include "level/HeroSpine.h"
-#include "level/LevelServices.h"
 #include "level/PieceFactory.h"
 #include "level/Weapon.h"
 #include "meta/settings/SoundManager.h"
@@ -133,7 +133,7 @@ platform::Vector3 HeroAttack::ForceFor(Direct direct, const EnemyNormal* enemy) 
     else
         force = {s * 2 * forceUp.x, 0, z};
     // The boss is only ever knocked sideways.
-    GamePlayManager* manager = LevelServices::Find<GamePlayManager>();
+    GamePlayManager* manager = SceneLookup::Find<GamePlayManager>();
     if (enemy && manager && manager->BossBonus() == enemy) force.y = 0;
     return force;
 }

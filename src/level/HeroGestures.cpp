@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "foundation/singleton/SceneLookup.h"
 #include "level/FloorEnemy.h"
 #include "level/GamePlayManager.h"
 #include "level/HeroMain.h"
 #include "level/HeroTourch.h"
-#include "level/LevelServices.h"
 #include "level/LevelTemplates.h"
 #include "platform/input/InputDriver.h"
 #include "platform/physics/Collider2D.h"
@@ -61,7 +61,7 @@ bool HeroGestures::Begin(Kind kind, int frames, const char* what) {
         platform::Log::Warning(fmt::format("[HeroGestures] a gesture is playing; no {}", what));
         return false;
     }
-    auto* manager = LevelServices::Find<GamePlayManager>();
+    auto* manager = SceneLookup::Find<GamePlayManager>();
     HeroMain* hero = manager ? manager->Hero() : nullptr;
     if (!hero) {
         platform::Log::Warning(fmt::format("[HeroGestures] no hero to {}", what));

@@ -7,6 +7,7 @@
 
 #include "data/DataManager.h"
 #include "foundation/events/EventKey.h"
+#include "foundation/singleton/SceneLookup.h"
 #include "level/CharCodition.h"
 #include "level/CharWin.h"
 #include "level/ChestBonus.h"
@@ -37,7 +38,7 @@ using Tarvo::Base::Events::EventKey;
 
 namespace {
 GamePlayManager* Manager() {
-    return LevelServices::Find<GamePlayManager>();
+    return SceneLookup::Find<GamePlayManager>();
 }
 }  // namespace
 
@@ -51,7 +52,7 @@ void HeroMain::Show(int power_, FloorBase* floor) {
 }
 
 void HeroMain::Dress() {
-    DataManager* data = LevelServices::Find<DataManager>();
+    DataManager* data = SceneLookup::Find<DataManager>();
     if (!data) return;
     const PlayerData& player = data->PlayerData();
     ApplySkinColor(player.SkinID);
@@ -62,7 +63,7 @@ void HeroMain::Dress() {
 }
 
 void HeroMain::ApplySkinColor(::ItemID skinID) {
-    DataManager* data = LevelServices::Find<DataManager>();
+    DataManager* data = SceneLookup::Find<DataManager>();
     if (!data) return;
     for (const SkinItemData& skinItem : data->LstItemSkin()) {
         if (skinItem.ItemID() != skinID) continue;

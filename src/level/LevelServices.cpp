@@ -17,7 +17,7 @@ constexpr float kNeverShown = -1e9f;
 
 void ShowRewarded(std::function<void(bool)> callback, std::optional<GameEvent> gEvt,
                   std::string_view adPosition) {
-    if (GameAds* ads = Find<GameAds>()) {
+    if (GameAds* ads = SceneLookup::Find<GameAds>()) {
         ads->ShowRewarded(std::move(callback), std::move(gEvt), adPosition);
         return;
     }
@@ -25,7 +25,7 @@ void ShowRewarded(std::function<void(bool)> callback, std::optional<GameEvent> g
 }
 
 void ShowInterstitial(std::string_view position, std::function<void()> onCompleted) {
-    if (GameAds* ads = Find<GameAds>()) {
+    if (GameAds* ads = SceneLookup::Find<GameAds>()) {
         ads->ShowInterstitial(position, std::move(onCompleted));
         return;
     }
@@ -33,18 +33,18 @@ void ShowInterstitial(std::string_view position, std::function<void()> onComplet
 }
 
 float LastTimeShowInter() {
-    GameAds* ads = Find<GameAds>();
+    GameAds* ads = SceneLookup::Find<GameAds>();
     return ads ? ads->LastTimeShowInter() : kNeverShown;
 }
 
 float LastTimeShowReward() {
-    GameAds* ads = Find<GameAds>();
+    GameAds* ads = SceneLookup::Find<GameAds>();
     return ads ? ads->LastTimeShowrReward() : kNeverShown;
 }
 
 void PostLevel(int level, int duration, bool win) {
-    if (NetworkTarvo::HasInstance())
-        NetworkTarvo::Instance()->PostLevel(level, static_cast<float>(duration), win);
+    if (NetworkTarvo* tracking = SceneLookup::Find<NetworkTarvo>())
+        tracking->PostLevel(level, static_cast<float>(duration), win);
 }
 
 void LogEvent(const GameEvent& gameEvent) {
@@ -52,17 +52,17 @@ void LogEvent(const GameEvent& gameEvent) {
 }
 
 bool AnalyticsInitialized() {
-    GameFirebase* firebase = Find<GameFirebase>();
+    GameFirebase* firebase = SceneLookup::Find<GameFirebase>();
     return firebase && firebase->IsInitialized();
 }
 
 CountryConfig CountryConfigNow() {
-    GameFirebase* firebase = Find<GameFirebase>();
+    GameFirebase* firebase = SceneLookup::Find<GameFirebase>();
     return firebase ? firebase->CountryConfig() : CountryConfig();
 }
 
 PlayerData* Player() {
-    DataManager* data = Find<DataManager>();
+    DataManager* data = SceneLookup::Find<DataManager>();
     return data ? &data->PlayerData() : nullptr;
 }
 
@@ -72,15 +72,16 @@ bool FullscreenAdShowing() {
 }
 
 void Notify(std::string_view text) {
-    if (TextNotify* notify = Find<TextNotify>()) notify->Show(text);
+    if (TextNotify* notify = SceneLookup::Find<TextNotify>()) notify->Show(text);
 }
 
 void ShowTutorial(TutorialID id) {
-    if (TutorialManager* tutorials = Find<TutorialManager>()) tutorials->ShowTutorial(id, nullptr);
+    if (TutorialManager* tutorials = SceneLookup::Find<TutorialManager>())
+        tutorials->ShowTutorial(id, nullptr);
 }
 
 void ClearTutorial() {
-    if (TutorialManager* tutorials = Find<TutorialManager>()) tutorials->Clear();
+    if (TutorialManager* tutorials = SceneLookup::Find<TutorialManager>()) tutorials->Clear();
 }
 
 }  // namespace LevelServices

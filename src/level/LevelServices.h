@@ -9,6 +9,7 @@
 
 #include "data/CharID.h"
 #include "data/PlayerData.h"
+#include "foundation/singleton/SceneLookup.h"
 #include "meta/tutorials/TutorialID.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
@@ -18,27 +19,6 @@
 #include "ui/frames/FrameManager.h"
 
 namespace LevelServices {
-
-// The first active object of the class in the loaded scenes, without the singleton's error
-// line when there is none.
-template <class T>
-T* Find() {
-    return platform::Engine::HasCurrent() ? platform::Engine::Current().FindFirstObjectOfType<T>()
-                                          : nullptr;
-}
-
-// Find<T> for a caller that asks every frame: the object found is kept in `cache` and answered
-// while it stays active, so the scenes are searched again only once it is gone.
-template <class T>
-T* Find(platform::Ref<T>& cache) {
-    if (T* kept = cache.Get(); kept && !kept->IsDestroying()) {
-        const platform::Object* o = kept->gameObject();
-        if (o && o->activeInHierarchy() && !o->IsDestroying()) return kept;
-    }
-    T* found = Find<T>();
-    cache = found;
-    return found;
-}
 
 // A rewarded video; `callback(true)` only when its reward was earned.
 void ShowRewarded(std::function<void(bool)> callback, std::optional<GameEvent> gEvt,
@@ -66,7 +46,7 @@ PlayerData* Player();
 // Pushes the frame of type F when the scene has a template for it; nothing otherwise.
 template <class F>
 F* PushFrame() {
-    FrameManager* frames = Find<FrameManager>();
+    FrameManager* frames = SceneLookup::Find<FrameManager>();
     return frames ? frames->Push<F>() : nullptr;
 }
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "data/DataManager.h"
+#include "foundation/singleton/SceneLookup.h"
 #include "level/CharBase.h"
-#include "level/LevelServices.h"
 #include "platform/core/Templates.h"
 #include "platform/system/Log.h"
 
@@ -13,7 +13,7 @@ namespace PieceFactory {
 CharBase* TemplateOf(::CharID id) {
     // Asked for every piece a level builds and at every idle of an armed hero.
     static platform::Ref<DataManager> dataCache;
-    DataManager* data = LevelServices::Find(dataCache);
+    DataManager* data = SceneLookup::Find(dataCache);
     return data ? dynamic_cast<CharBase*>(data->GetCharByCharID(id)) : nullptr;
 }
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "foundation/singleton/SceneLookup.h"
 #include "level/FloorEnemy.h"
 #include "level/GamePlayManager.h"
 #include "level/HeroMain.h"
-#include "level/LevelServices.h"
 #include "meta/settings/SoundManager.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
@@ -78,7 +78,7 @@ void TowerCS::Add(const FloorData* /*data*/) {
     platform::Ref<TowerCS> self(this);
     TweenBodyHeight(pitch, [self]() {
         if (!self) return;
-        GamePlayManager* manager = LevelServices::Find<GamePlayManager>();
+        GamePlayManager* manager = SceneLookup::Find<GamePlayManager>();
         HeroMain* hero = manager ? manager->Hero() : nullptr;
         self->CreateFloor(self->prefFloor.Get(), CreateWeaponIcon(hero ? hero->Power() : 0),
                           {0, self->startHight, 0});

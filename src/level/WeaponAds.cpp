@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/DataManager.h"
+#include "foundation/singleton/SceneLookup.h"
 #include "level/FloorBase.h"
 #include "level/LevelServices.h"
 #include "level_screens/GamePanelWeapon.h"
@@ -24,9 +25,9 @@ std::string WeaponAds::NameIdle() const {
 void WeaponAds::Show(int power_, FloorBase* floor) {
     SetUpDefault();
     Floor = floor;
-    weaponInfo = GamePanelWeapon::GetCharDataOf(LevelServices::Find<GamePanelWeapon>());
+    weaponInfo = GamePanelWeapon::GetCharDataOf(SceneLookup::Find<GamePanelWeapon>());
     weaponData = nullptr;
-    if (DataManager* data = LevelServices::Find<DataManager>())
+    if (DataManager* data = SceneLookup::Find<DataManager>())
         weaponData = dynamic_cast<Weapon*>(data->GetCharByCharID(weaponInfo.charID));
     weaponInfo.power = power_;
     power = power_;

@@ -1,5 +1,6 @@
 #include "services/ads/AdServiceLinks.h"
 
+#include "foundation/singleton/SceneLookup.h"
 #include "platform/sdk/AnalyticsClient.h"
 #include "services/analytics/GameAppsflyer.h"
 #include "services/analytics/GameFirebase.h"
@@ -21,7 +22,7 @@ void AdServiceLinks::LogImpression(const platform::AdInfo& adInfo) {
 
 bool AdServiceLinks::TurnOnAdsTutorial() {
     // Without the analytics manager the stored list still decides, as it would for it.
-    if (GameFirebase::HasInstance())
-        return GameFirebase::Instance()->CountryConfig().turnOnAdsTutorial;
+    if (GameFirebase* firebase = SceneLookup::Find<GameFirebase>())
+        return firebase->CountryConfig().turnOnAdsTutorial;
     return GameFirebase::FindCountryConfigByCode(GameFirebase::COUNTRYCODE_ALL).turnOnAdsTutorial;
 }

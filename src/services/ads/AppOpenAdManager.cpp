@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/singleton/SceneLookup.h"
 #include "platform/core/Ref.h"
 #include "platform/sdk/AppOpenAds.h"
 #include "platform/sdk/Settings.h"
@@ -16,7 +17,7 @@ using platform::Log;
 namespace {
 
 GameAds* Ads() {
-    return GameAds::HasInstance() ? GameAds::Instance() : nullptr;
+    return SceneLookup::Find<GameAds>();
 }
 
 // An interstitial or rewarded video of GameAds is on screen.

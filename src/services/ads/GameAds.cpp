@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "data/DataManager.h"
+#include "foundation/singleton/SceneLookup.h"
 #include "platform/core/Ref.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderSystem.h"
@@ -305,6 +306,6 @@ void GameAds::OnAdRevenuePaid(const AdInfo& adInfo) {
 }
 
 int GameAds::PlayerLevel() {
-    DataManager* data = DataManager::HasInstance() ? DataManager::Instance() : nullptr;
+    DataManager* data = SceneLookup::Find<DataManager>();
     return data ? data->PlayerData().Level : 0;
 }

@@ -1,5 +1,6 @@
 #include "ui/frames/ButtonBack.h"
 
+#include "foundation/singleton/SceneLookup.h"
 #include "platform/core/Object.h"
 #include "ui/frame_stack/HUD.h"
 
@@ -19,7 +20,8 @@ void ButtonBack::OnDestroy() {
 }
 
 void ButtonBack::BackTopFrame() {
-    if (!HUD::HasInstance()) return;
-    Vesko::Engine::UI::Frame* top = HUD::Instance()->Peek();
+    HUD* hud = SceneLookup::Find<HUD>();
+    if (!hud) return;
+    Vesko::Engine::UI::Frame* top = hud->Peek();
     if (top && top->Interactable()) top->Back();
 }

@@ -1,5 +1,6 @@
 #include "ui/widgets/FixUIBanner.h"
 
+#include "foundation/singleton/SceneLookup.h"
 #include "platform/render/Screen.h"
 #include "services/ads/GameAds.h"
 
@@ -30,7 +31,8 @@ float FixUIBanner::GetBannerHeightOnTop() const {
 }
 
 float FixUIBanner::GetBannerHeightOnBottom() const {
-    return GameAds::HasInstance() ? GameAds::Instance()->GetBannerHeight() : 0;
+    GameAds* ads = SceneLookup::Find<GameAds>();
+    return ads ? ads->GetBannerHeight() : 0;
 }
 
 void FixUIBanner::Fix() {
