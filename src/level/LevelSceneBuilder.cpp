@@ -18,6 +18,7 @@
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Sprites.h"
+#include "ui/kit/Palette.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ void BuildLevelScene(platform::Scene& scene) {
     // with it so taller phones widen the view instead of cutting the towers.
     camera->orthographicSize = 10;
     // The sky's top colour, for views that reach above the backdrop (previews, the finale).
-    camera->backgroundColor = platform::Color::FromHex(0x8fd3ff);
+    camera->backgroundColor = platform::Color::FromHex(Palette::SKY);
     auto* camInGame = cameraObject->AddComponent<CameraInGame>();
     camInGame->cam = camera;
     camInGame->sizeTargetWith = 2 * 2.8125f;

@@ -1,16 +1,18 @@
 #include "GameScenes.h"
-#include "SceneWidgets.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "ui/kit/Palette.h"
+#include "ui/kit/ScreenKit.h"
 
 namespace app {
 
 using namespace platform;
+using namespace ScreenKit;
 
 void BuildCastleScene(Scene& scene) {
-    AddCamera(scene, Color::FromHex(colors::kNight));
+    AddCamera(scene, Color::FromHex(Palette::NIGHT));
     Object* canvas = AddCanvas(scene, "Castle Canvas", 0);
-    AddLabel(canvas, "Title", "Castle", 130, 560);
+    AddLabel(canvas, "Title", "Castle", Palette::SCREEN_TITLE_FONT, 560);
     AddHomeButton(canvas);
 }
 

@@ -3,6 +3,7 @@
 // button), and the floating notice telling what happened.
 
 #include "DemoScene.h"
+#include "foundation/singleton/SceneLookup.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -15,6 +16,8 @@
 #include "services/ads/GameAds.h"
 #include "ui/frames/ExampleFrame.h"
 #include "ui/frames/FrameManager.h"
+#include "ui/kit/Palette.h"
+#include "ui/kit/ScreenKit.h"
 #include "ui/widgets/TextNotify.h"
 
 namespace app {
@@ -26,7 +29,7 @@ namespace {
 void OpenExample(FrameManager* manager) {
     if (!manager) return;
     manager->Push<ExampleFrame>(nullptr, [] {
-        if (TextNotify::HasInstance()) TextNotify::Instance()->Show("Frame opened");
+        if (TextNotify* notify = SceneLookup::Find<TextNotify>()) notify->Show("Frame opened");
     });
 }
 
@@ -34,22 +37,8 @@ void CloseExample(FrameManager* manager) {
     ExampleFrame* frame = manager ? manager->GetFrame<ExampleFrame>() : nullptr;
     if (!frame || !frame->gameObject()->activeSelf()) return;
     frame->Hide([] {
-        if (TextNotify::HasInstance()) TextNotify::Instance()->Show("Frame closed");
+        if (TextNotify* notify = SceneLookup::Find<TextNotify>()) notify->Show("Frame closed");
     });
-}
-
-Text* AddText(Object* parent, const char* name, const char* text, float size) {
-    RectTransform* rt = RectTransform::Of(parent->CreateChild(name));
-    rt->SetSizeDelta({900, size * 1.6f});
-    auto* label = rt->gameObject()->AddComponent<Text>();
-    label->SetText(text);
-    label->fontSize = size;
-    label->fontStyle = FontStyle::Bold;
-    label->alignment = TextAlign::MiddleCenter;
-    label->outlineWidth = 4;
-    label->outlineColor = Color::FromHex(0x2b2233);
-    label->raycastTarget = false;
-    return label;
 }
 
 }  // namespace
@@ -65,14 +54,11 @@ void AddDemoFrames(Scene& scene) {
     canvas->sortingOrder = 50;  // a frame covers the rest of the demo
 
     // The open button (bottom left) sits under the frames, so an open frame covers it.
-    RectTransform* open = RectTransform::Of(canvasObject->CreateChild("Open"));
+    Button* openButton = ScreenKit::AddButton(canvasObject, "Open", "Open", {260, 100}, 0,
+                                              Color::FromHex(Palette::BLUE), nullptr);
+    RectTransform* open = RectTransform::Of(openButton->gameObject());
     open->SetAnchors({0, 0}, {0, 0});
-    open->SetSizeDelta({260, 100});
     open->SetAnchoredPosition({170, 90});
-    open->gameObject()->AddComponent<Image>()->color = Color::FromHex(0x3d8cf0);
-    AddText(open->gameObject(), "Caption", "Open", 56)->rectTransform()->Stretch();
-    auto* openButton = open->gameObject()->AddComponent<Button>();
-    openButton->transition = ButtonTransition::Scale;
 
     RectTransform* frames = RectTransform::Of(canvasObject->CreateChild("Frames"));
     frames->Stretch();
@@ -88,7 +74,8 @@ void AddDemoFrames(Scene& scene) {
     notice->SetSizeDelta({1000, 120});
     notice->SetAnchoredPosition({0, 360});
     notice->gameObject()->AddComponent<TextNotify>();
-    AddText(notice->gameObject(), "Notify", "", 64)->color = Color::FromHex(0xffe58a);
+    ScreenKit::AddLabel(notice->gameObject(), "Notify", "", Palette::LINE_FONT, 0,
+                        Color::FromHex(Palette::GOLD_LIGHT));
 
     // Opens at 1 s, closes 2.5 s later, and again every 5 s.
     Tweens::Sequence()

@@ -1,17 +1,20 @@
 #include <fmt/format.h>
 
 #include "GameScenes.h"
-#include "SceneWidgets.h"
 #include "data/DataManager.h"
+#include "foundation/singleton/SceneLookup.h"
 #include "level/GamePlayManager.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "services/startup/GameScene.h"
 #include "services/startup/SceneLoader.h"
+#include "ui/kit/Palette.h"
+#include "ui/kit/ScreenKit.h"
 
 namespace app {
 
 using namespace platform;
+using namespace ScreenKit;
 
 namespace {
 
@@ -21,27 +24,28 @@ void Load(int sceneIndex) {
 
 // The saved level, the next one to play (0 when the data manager is not there).
 int SavedLevel() {
-    return DataManager::HasInstance() ? DataManager::Instance()->PlayerData().Level : 0;
+    DataManager* data = SceneLookup::Find<DataManager>();
+    return data ? data->PlayerData().Level : 0;
 }
 
 }  // namespace
 
 void BuildHomeScene(Scene& scene) {
-    AddCamera(scene, Color::FromHex(colors::kSky));
+    AddCamera(scene, Color::FromHex(Palette::SKY));
     Object* canvas = AddCanvas(scene, "Home Canvas", 0);
-    AddFullPanel(canvas, "Sky", Color::FromHex(colors::kSky));
-    AddLabel(canvas, "Title", "Towerkin", 150, 620);
+    AddFullPanel(canvas, "Sky", Color::FromHex(Palette::SKY));
+    AddLabel(canvas, "Title", "Towerkin", Palette::TITLE_FONT, 620);
 
     int level = SavedLevel();
     // Levels count from 0 inside the game and show from 1.
-    AddLabel(canvas, "Level", fmt::format("Level {}", level + 1), 120, 120,
-             Color::FromHex(colors::kGoldLight));
+    AddLabel(canvas, "Level", fmt::format("Level {}", level + 1), Palette::HEADLINE_FONT, 120,
+             Color::FromHex(Palette::GOLD_LIGHT));
 
-    AddButton(canvas, "Play", "Play", {520, 180}, -200, Color::FromHex(colors::kGreen), [] {
+    AddButton(canvas, "Play", "Play", {520, 180}, -200, Color::FromHex(Palette::GREEN), [] {
         GamePlayManager::levelPending = SavedLevel();
         Load(GameScene::ByIndex::Game);
     });
-    AddButton(canvas, "Castle", "Castle", {400, 130}, -440, Color::FromHex(colors::kBlue),
+    AddButton(canvas, "Castle", "Castle", {400, 130}, -440, Color::FromHex(Palette::BLUE),
               [] { Load(GameScene::ByIndex::Castle); });
 }
 

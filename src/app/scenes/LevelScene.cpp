@@ -3,17 +3,19 @@
 #include <string>
 
 #include "GameScenes.h"
-#include "SceneWidgets.h"
 #include "level/GamePlayManager.h"
 #include "level/LevelSceneBuilder.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/screen/RectTransform.h"
 #include "platform/screen/Text.h"
+#include "ui/kit/Palette.h"
+#include "ui/kit/ScreenKit.h"
 
 namespace app {
 
 using namespace platform;
+using namespace ScreenKit;
 
 // The level: the board from the level work, with the level's number and a way home on a
 // canvas above it until the level's own HUD exists.
@@ -25,7 +27,9 @@ void BuildLevelScene(Scene& scene) {
     std::string title = level == GamePlayManager::LevelBonus ? std::string("Bonus level")
                                                              : fmt::format("Level {}", level + 1);
     // Centred in the width right of the Home button, so a long title never runs under it.
-    AddLabel(canvas, "Level", title, 90, 820)->rectTransform()->SetAnchoredPosition({150, 820});
+    AddLabel(canvas, "Level", title, Palette::LEVEL_TITLE_FONT, 820)
+        ->rectTransform()
+        ->SetAnchoredPosition({150, 820});
     AddHomeButton(canvas);
 }
 

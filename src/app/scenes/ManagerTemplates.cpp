@@ -1,6 +1,6 @@
 #include "ManagerTemplates.h"
 
-#include "SceneWidgets.h"
+#include "Splash.h"
 #include "data/DataManager.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
@@ -14,10 +14,13 @@
 #include "services/country/NetworkLocation.h"
 #include "services/startup/SceneLoader.h"
 #include "services/tracking/NetworkTarvo.h"
+#include "ui/kit/Palette.h"
+#include "ui/kit/ScreenKit.h"
 
 namespace app {
 
 using namespace platform;
+using namespace ScreenKit;
 
 namespace {
 
@@ -35,7 +38,7 @@ Object* BuildSceneLoader() {
     o->AddComponent<SceneLoader>();
     Object* canvas = AddCanvasChild(o, "Canvas", 1000);
     canvas->GetComponent<Canvas>()->sortingLayerID = SortingLayers::kTop;
-    Image* cover = AddFullPanel(canvas, "Background", Color::FromHex(colors::kSky));
+    Image* cover = AddFullPanel(canvas, "Background", Color::FromHex(Palette::SKY));
     AddSplash(cover->gameObject());
     // Transparent until a change starts; it takes presses while it shows.
     AddFullPanel(canvas, "Fade", Color::Clear());

@@ -10,6 +10,8 @@
 #include "platform/screen/RectTransform.h"
 #include "platform/tween/Ease.h"
 #include "ui/frames/ButtonClose.h"
+#include "ui/kit/Palette.h"
+#include "ui/kit/ScreenKit.h"
 #include "ui/transitions/reduced/UIAnchorPosition.h"
 #include "ui/transitions/reduced/UIAnimation.h"
 #include "ui/transitions/reduced/UIScale.h"
@@ -22,13 +24,6 @@ using platform::Vector3;
 
 namespace {
 
-// Colours of the game's palette.
-constexpr unsigned INK = 0x2b2233;
-constexpr unsigned CREAM = 0xfff1d6;
-constexpr unsigned RED = 0xe8453c;
-constexpr unsigned GREEN = 0x5cc04a;
-constexpr unsigned WOOD_DARK = 0x774a2a;
-
 RectTransform* Element(Object* parent, const char* name, Vector2 size, Vector2 position = {}) {
     RectTransform* rt = RectTransform::Of(parent->CreateChild(name));
     rt->SetSizeDelta(size);
@@ -36,36 +31,23 @@ RectTransform* Element(Object* parent, const char* name, Vector2 size, Vector2 p
     return rt;
 }
 
-platform::Image* Fill(RectTransform* rt, unsigned rgb, float alpha = 1) {
-    auto* image = rt->gameObject()->AddComponent<platform::Image>();
-    image->color = Color::FromHex(rgb, alpha);
-    return image;
-}
-
-platform::Text* Label(Object* parent, const char* name, Vector2 size, Vector2 position,
-                      std::string_view text, float fontSize, unsigned rgb) {
-    auto* label =
-        Element(parent, name, size, position)->gameObject()->AddComponent<platform::Text>();
-    label->SetText(text);
-    label->fontSize = fontSize;
-    label->fontStyle = platform::FontStyle::Bold;
-    label->alignment = platform::TextAlign::MiddleCenter;
-    label->color = Color::FromHex(rgb);
-    label->raycastTarget = false;
+// Ink text on the panel's paper: no outline around letters of the outline's own colour.
+platform::Text* PaperText(Object* parent, const char* name, Vector2 size, float y,
+                          std::string_view text, float fontSize) {
+    platform::Text* label =
+        ScreenKit::AddLabel(parent, name, text, fontSize, y, Color::FromHex(Palette::INK));
+    label->rectTransform()->SetSizeDelta(size);
+    label->outlineWidth = 0;
     return label;
 }
 
-// A button with an ink border and a caption that closes the frame it sits in.
+// A button that closes the frame it sits in.
 void CloseButton(Object* parent, const char* name, Vector2 size, Vector2 position, unsigned rgb,
                  std::string_view caption) {
-    RectTransform* rt = Element(parent, name, size, position);
-    Fill(rt, INK);
-    RectTransform* face = Element(rt->gameObject(), "Face", size - Vector2{16, 16});
-    Fill(face, rgb)->raycastTarget = false;
-    Label(rt->gameObject(), "Caption", size, {}, caption, size.y * 0.5f, 0xffffff);
-    auto* button = rt->gameObject()->AddComponent<platform::Button>();
-    button->transition = platform::ButtonTransition::Scale;
-    rt->gameObject()->AddComponent<ButtonClose>();
+    platform::Button* button =
+        ScreenKit::AddButton(parent, name, caption, size, position.y, Color::FromHex(rgb), nullptr);
+    RectTransform::Of(button->gameObject())->SetAnchoredPosition(position);
+    button->gameObject()->AddComponent<ButtonClose>();
 }
 
 template <class T>
@@ -88,16 +70,20 @@ Object* ExampleFrame::BuildTemplate() {
     Object* root = platform::Templates::Create(std::string(TEMPLATE_NAME));
     RectTransform::Of(root)->Stretch();
 
-    Fill(Element(root, "Dim", {}), INK, 0.6f)->rectTransform()->Stretch();
+    ScreenKit::AddFullPanel(root, "Dim", Color::FromHex(Palette::INK, Palette::DIM_ALPHA));
     RectTransform* panel = Element(root, "Panel", {820, 900}, {0, 40});
-    Fill(panel, INK);
-    Fill(Element(panel->gameObject(), "Paper", {796, 876}), CREAM);
-    Label(panel->gameObject(), "Title", {760, 140}, {0, 330}, "Towerkin", 110, WOOD_DARK);
-    Label(panel->gameObject(), "Body", {700, 200}, {0, 120},
-          "A frame opens and closes\nwith its transitions.", 46, INK);
-    Label(panel->gameObject(), "Count", {700, 80}, {0, -40}, "", 44, INK);
-    CloseButton(panel->gameObject(), "Close", {120, 120}, {370, 410}, RED, "X");
-    CloseButton(panel->gameObject(), "OK", {360, 140}, {0, -300}, GREEN, "OK");
+    panel->gameObject()->AddComponent<platform::Image>()->color = Color::FromHex(Palette::INK);
+    Object* paper = Element(panel->gameObject(), "Paper", {796, 876})->gameObject();
+    paper->AddComponent<platform::Image>()->color = Color::FromHex(Palette::CREAM);
+    ScreenKit::AddLabel(panel->gameObject(), "Title", "Towerkin", Palette::PANEL_TITLE_FONT, 330,
+                        Color::FromHex(Palette::WOOD_DARK))
+        ->rectTransform()
+        ->SetSizeDelta({760, 140});
+    PaperText(panel->gameObject(), "Body", {700, 200}, 120,
+              "A frame opens and closes\nwith its transitions.", Palette::BODY_FONT);
+    PaperText(panel->gameObject(), "Count", {700, 80}, -40, "", Palette::BODY_FONT);
+    CloseButton(panel->gameObject(), "Close", {120, 120}, {370, 410}, Palette::RED, "X");
+    CloseButton(panel->gameObject(), "OK", {360, 140}, {0, -300}, Palette::GREEN, "OK");
 
     auto* frame = root->AddComponent<ExampleFrame>();
 

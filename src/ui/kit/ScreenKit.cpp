@@ -1,11 +1,10 @@
-#include "SceneWidgets.h"
+#include "ui/kit/ScreenKit.h"
 
 #include <string>
 
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Sprites.h"
 #include "platform/screen/Button.h"
 #include "platform/screen/Canvas.h"
 #include "platform/screen/Image.h"
@@ -13,8 +12,9 @@
 #include "platform/screen/Text.h"
 #include "services/startup/GameScene.h"
 #include "services/startup/SceneLoader.h"
+#include "ui/kit/Palette.h"
 
-namespace app {
+namespace ScreenKit {
 
 using namespace platform;
 
@@ -24,39 +24,6 @@ void SetUpCanvas(Object* object, int sortingOrder) {
     auto* canvas = object->AddComponent<Canvas>();
     canvas->sortingOrder = sortingOrder;
     RectTransform::Of(object);
-}
-
-// A picture of its natural size times `scale`, its bottom `bottom` units above the middle.
-Image* AddPicture(Object* parent, std::string_view name, std::string_view path, Vector2 pixels,
-                  float scale, float bottom) {
-    RectTransform* rt = RectTransform::Of(parent->CreateChild(std::string(name)));
-    rt->SetPivot({0.5f, 0});
-    rt->SetSizeDelta({pixels.x * scale, pixels.y * scale});
-    rt->SetAnchoredPosition({0, bottom});
-    auto* image = rt->gameObject()->AddComponent<Image>();
-    image->sprite = Sprites::Load(path);
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    return image;
-}
-
-// The logo: the hero on top of his tower.
-void AddLogo(Object* parent, float bottom) {
-    RectTransform* logo = RectTransform::Of(parent->CreateChild("Logo"));
-    logo->SetSizeDelta({460, 560});
-    logo->SetAnchoredPosition({0, bottom});
-    Object* o = logo->gameObject();
-    constexpr float kScale = 0.5f;
-    float y = -280;
-    AddPicture(o, "Foundation", "sprites/board/tower_bottom", {896, 128}, kScale, y);
-    y += 64;
-    for (const char* wall : {"Wall", "Wall"}) {
-        AddPicture(o, wall, "sprites/board/tower_middle", {832, 128}, kScale, y);
-        y += 64;
-    }
-    AddPicture(o, "Top", "sprites/board/hero_tower_top", {832, 288}, kScale, y);
-    // The hero stands on the battlements, a little into the top picture.
-    AddPicture(o, "Hero", "sprites/icons/HERO", {256, 256}, 0.9f, y + 100);
 }
 
 }  // namespace
@@ -93,7 +60,7 @@ Image* AddFullPanel(Object* parent, std::string_view name, Color color) {
 Text* AddLabel(Object* parent, std::string_view name, std::string_view text, float fontSize,
                float y, Color color) {
     RectTransform* rt = RectTransform::Of(parent->CreateChild(std::string(name)));
-    rt->SetSizeDelta({1000, fontSize * 1.5f});
+    rt->SetSizeDelta({Palette::LABEL_WIDTH, fontSize * Palette::LINE_HEIGHT});
     rt->SetAnchoredPosition({0, y});
     auto* label = rt->gameObject()->AddComponent<Text>();
     label->SetText(text);
@@ -102,8 +69,8 @@ Text* AddLabel(Object* parent, std::string_view name, std::string_view text, flo
     label->alignment = TextAlign::MiddleCenter;
     label->wrap = false;
     label->color = color;
-    label->outlineColor = Color::FromHex(colors::kInk);
-    label->outlineWidth = fontSize / 14;
+    label->outlineColor = Color::FromHex(Palette::INK);
+    label->outlineWidth = fontSize / Palette::OUTLINE_DIVISOR;
     label->raycastTarget = false;
     return label;
 }
@@ -116,15 +83,15 @@ Button* AddButton(Object* parent, std::string_view name, std::string_view captio
     Object* o = rt->gameObject();
     // An ink frame behind the face gives the bold outline of our pictures.
     auto* frame = o->AddComponent<Image>();
-    frame->color = Color::FromHex(colors::kInk);
+    frame->color = Color::FromHex(Palette::INK);
     RectTransform* face = RectTransform::Of(o->CreateChild("Face"));
     face->Stretch();
-    face->SetOffsetMin({10, 10});
-    face->SetOffsetMax({-10, -10});
+    face->SetOffsetMin({Palette::BUTTON_BORDER, Palette::BUTTON_BORDER});
+    face->SetOffsetMax({-Palette::BUTTON_BORDER, -Palette::BUTTON_BORDER});
     auto* faceImage = face->gameObject()->AddComponent<Image>();
     faceImage->color = color;
     faceImage->raycastTarget = false;
-    Text* label = AddLabel(o, "Caption", caption, size.y * 0.45f, 0);
+    Text* label = AddLabel(o, "Caption", caption, size.y * Palette::CAPTION_SHARE, 0);
     label->rectTransform()->Stretch();
     auto* button = o->AddComponent<Button>();
     button->transition = ButtonTransition::Scale;
@@ -134,22 +101,15 @@ Button* AddButton(Object* parent, std::string_view name, std::string_view captio
 
 Button* AddHomeButton(Object* canvas) {
     Button* home =
-        AddButton(canvas, "Home", "Home", {260, 110}, 0, Color::FromHex(colors::kBlue), [] {
-            if (SceneLoader* loader = SceneLoader::Instance())
-                loader->LoadSceneAsyn(GameScene::ByIndex::Home);
-        });
+        AddButton(canvas, "Home", "Home", {Palette::HOME_BUTTON_WIDTH, Palette::HOME_BUTTON_HEIGHT},
+                  0, Color::FromHex(Palette::BLUE), [] {
+                      if (SceneLoader* loader = SceneLoader::Instance())
+                          loader->LoadSceneAsyn(GameScene::ByIndex::Home);
+                  });
     RectTransform* rt = RectTransform::Of(home->gameObject());
     rt->SetAnchors({0, 1}, {0, 1});
-    rt->SetAnchoredPosition({170, -95});
+    rt->SetAnchoredPosition({Palette::HOME_BUTTON_X, Palette::HOME_BUTTON_Y});
     return home;
 }
 
-void AddSplash(Object* parent) {
-    AddFullPanel(parent, "Sky", Color::FromHex(colors::kSky));
-    AddLogo(parent, 80);
-    AddLabel(parent, "Title", "Towerkin", 150, 560);
-    AddLabel(parent, "Loading", "Loading...", 64, -520, Color::FromHex(colors::kInk))
-        ->outlineWidth = 0;
-}
-
-}  // namespace app
+}  // namespace ScreenKit
