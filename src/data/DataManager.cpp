@@ -6,6 +6,7 @@
 
 #include "data/CharTemplateLoader.h"
 #include "data/PlayerSaveFile.h"
+#include "foundation/events/EventKey.h"
 #include "foundation/singleton/DataAssetLoader.h"
 #include "platform/system/Assets.h"
 #include "platform/system/DataDirectory.h"
@@ -13,7 +14,6 @@
 #include "platform/system/Log.h"
 #include "platform/system/Prefs.h"
 #include "platform/time/Random.h"
-#include "services/analytics/GameFirebase.h"
 
 DataManager::DataManager(const DataManager& other) : Cloneable(other) {}
 
@@ -27,7 +27,7 @@ void DataManager::Start() {
     if (!playerData) LoadData();
     LoadQuestData();
     LoadChar();
-    playerData->GetUpDate();
+    playerData->GetUpDate(lstCharBase);
     SaveData();
 }
 
@@ -53,6 +53,7 @@ void DataManager::LoadData() {
             fmt::format("[DATA] The saved level {} is out of range; using {}", level, kept));
         level = kept;
     }
+    playerData->UseCatalogue(&items);
 }
 
 bool DataManager::SaveData() {
@@ -61,7 +62,9 @@ bool DataManager::SaveData() {
 
 void DataManager::Reach_Level(int amount) {
     platform::Prefs::SetInt("level_reach", amount);
-    GameFirebase::SetProperty("level_reach", platform::Prefs::GetInt("level_reach", 0));
+    Tarvo::Base::Events::EventDispatcher::Dispatch(
+        Tarvo::Base::Events::EventKey::UserPropertyChange(
+            "level_reach", platform::Prefs::GetInt("level_reach", 0)));
 }
 
 std::optional<LevelData> DataManager::GetLevelDataByLevel(int level) const {
@@ -105,8 +108,5 @@ void DataManager::LoadQuestData() {
 }
 
 const QuestData* DataManager::GetQuestDataByQuestID(QuestID questID) const {
-    for (const QuestData& quest : lstQuestData)
-        if (quest.questID == questID) return &quest;
-    platform::Log::Warning("dont fint QuestData");
-    return nullptr;
+    return QuestData::Find(lstQuestData, questID);
 }

@@ -58,6 +58,7 @@ public:
     const std::vector<QuestData>& LstQuestData() const { return lstQuestData; }
 
     // ---- items ----
+    const ItemCatalogue& Items() const { return items; }
     const ItemData* GetItemDataByID(ItemID itemID) const { return items.GetItemDataByID(itemID); }
     const std::vector<ItemData>& LstItemConsumable() const { return items.LstItemConsumable(); }
     const std::vector<ItemData>& LstItemNoConsumable() const { return items.LstItemNoConsumable(); }

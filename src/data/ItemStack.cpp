@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "data/DataManager.h"
+#include "data/ItemCatalogue.h"
 
 namespace {
 int32_t Clamped(int64_t value) {
@@ -16,9 +16,8 @@ void ItemStack::Add(int32_t amout) {
     amount_ = Clamped(int64_t{amount_} + amout);
 }
 
-const ItemData* ItemStack::Data() const {
-    DataManager* data = DataManager::Instance();
-    return data ? data->GetItemDataByID(itemID_) : nullptr;
+const ItemData* ItemStack::Data(const ItemCatalogue& catalogue) const {
+    return catalogue.GetItemDataByID(itemID_);
 }
 
 ItemStack operator*(const ItemStack& stack, int factor) {

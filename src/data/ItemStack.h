@@ -6,6 +6,7 @@
 
 #include "data/ItemID.h"
 
+class ItemCatalogue;
 class ItemData;
 
 class ItemStack {
@@ -19,9 +20,10 @@ public:
     // Adds a signed amount; a sum beyond the 32-bit range stops at its end instead of wrapping.
     void Add(int32_t amout);
 
-    // The catalogue entry of the item (DataManager::GetItemDataByID); null when there is none.
-    const ::ItemData* Data() const;
-    const ::ItemData* ItemData() const { return Data(); }
+    // The item's entry in the catalogue handed in (the data manager's, for the game); null
+    // when there is none.
+    const ::ItemData* Data(const ItemCatalogue& catalogue) const;
+    const ::ItemData* ItemData(const ItemCatalogue& catalogue) const { return Data(catalogue); }
 
     bool operator==(const ItemStack&) const = default;
 

@@ -11,6 +11,10 @@
 #include "data/TowerData.h"
 
 struct LevelData {
+    // The bonus level's number (its asset is Level_1001); winning it never advances the saved
+    // level.
+    static constexpr int LEVEL_BONUS = 1001;
+
     ::StyleLevel styleLevel = ::StyleLevel::NORMAL;
     FloorData floorHero;
     std::vector<TowerData> lstTowerData;

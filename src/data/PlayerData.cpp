@@ -5,12 +5,12 @@
 
 #include <fmt/format.h>
 
-#include "data/DataManager.h"
+#include "data/ItemCatalogue.h"
+#include "data/LevelData.h"
 #include "data/SkinItemData.h"
 #include "foundation/events/EventKey.h"
 #include "platform/system/Log.h"
 #include "platform/system/Prefs.h"
-#include "services/analytics/GameFirebase.h"
 
 using Tarvo::Base::Events::EventDispatcher;
 using Tarvo::Base::Events::EventKey;
@@ -18,24 +18,26 @@ using Tarvo::Base::Events::EventKey;
 namespace {
 constexpr int kPassLevelQuest = 500;
 
-bool IsSkin(ItemID itemID) {
-    DataManager* data = DataManager::Instance();
-    return data && dynamic_cast<const SkinItemData*>(data->GetItemDataByID(itemID)) != nullptr;
-}
-
-// A coin total kept in the preferences and mirrored as an analytics user property.
+// A coin total kept in the preferences; the value read back is raised for analytics to send
+// as the user property of that name.
 void AddToTotal(const char* key, int amount) {
     int64_t total = int64_t{platform::Prefs::GetInt(key, 0)} + amount;
     platform::Prefs::SetInt(
         key, static_cast<int>(std::clamp<int64_t>(total, std::numeric_limits<int>::min(),
                                                   std::numeric_limits<int>::max())));
-    GameFirebase::SetProperty(key, platform::Prefs::GetInt(key, 0));
+    EventDispatcher::Dispatch(EventKey::UserPropertyChange(key, platform::Prefs::GetInt(key, 0)));
 }
 }  // namespace
 
 PlayerData::PlayerData()
     : eventory{ItemStack(ItemID::Skin_0, 1), ItemStack(ItemID::Armor_0, 1),
                ItemStack(ItemID::COIN, 500)} {}
+
+bool PlayerData::IsSkin(ItemID itemID) const {
+    const ItemCatalogue* catalogue = items.Get();
+    return catalogue &&
+           dynamic_cast<const SkinItemData*>(catalogue->GetItemDataByID(itemID)) != nullptr;
+}
 
 const ItemStack* PlayerData::Find(ItemID itemID) const {
     for (const ItemStack& stack : eventory)
@@ -99,7 +101,7 @@ bool PlayerData::RemoveItem(const ItemStack& itemStack) {
 }
 
 void PlayerData::PassLevel(int level) {
-    if (level == LEVEL_BONUS) return;
+    if (level == LevelData::LEVEL_BONUS) return;
     if (level >= Level) {
         Level += 1;
         EventDispatcher::Dispatch(EventKey::QuestEvent(QuestID::LEVEL, 1, CharID::NONE));
@@ -108,10 +110,8 @@ void PlayerData::PassLevel(int level) {
         EventDispatcher::Dispatch(EventKey::QuestEvent(QuestID::PASSLEVEL_500, 1, CharID::NONE));
 }
 
-void PlayerData::GetUpDate() {
-    DataManager* data = DataManager::Instance();
-    QuestMSave.GetUpDate(
-        data ? QuestMSave::Catalogue(data->LstCharBase()) : QuestMSave::Catalogue{}, Level);
+void PlayerData::GetUpDate(QuestMSave::Catalogue pieces) {
+    QuestMSave.GetUpDate(pieces, Level);
     DailySave.GetUpDate();
 }
 

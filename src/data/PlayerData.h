@@ -8,15 +8,16 @@
 #include <vector>
 
 #include "data/ItemStack.h"
+#include "data/StoredLink.h"
 #include "meta/castle/CastleSave.h"
 #include "meta/daily/DailySave.h"
 #include "meta/quests/QuestMSave.h"
 #include "meta/spin/SpinSave.h"
 
+class ItemCatalogue;
+
 class PlayerData {
 public:
-    // The bonus level, which never advances the saved level.
-    static constexpr int LEVEL_BONUS = 1001;
     // The highest level a save, a flag or a recording may name: far beyond any player, and
     // low enough that the shown number (level + 1) and every step from it stay in range.
     static constexpr int LEVEL_MAX = 999999;
@@ -33,6 +34,10 @@ public:
 
     // A new player: Skin_0, Armor_0 and 500 coins, the first quests, an open daily reward.
     PlayerData();
+
+    // The item catalogue the record consults to tell a skin from other items; not stored.
+    // The data manager links its own; without one every item counts as a non-skin.
+    void UseCatalogue(const ItemCatalogue* catalogue) { items = catalogue; }
 
     // ---- inventory ----
     // The stack held for the id, appending (id, 0) when there is none. The reference stays
@@ -54,8 +59,8 @@ public:
     // ---- progress ----
     // A level won or skipped: the first pass of the current level advances it.
     void PassLevel(int level);
-    // The daily update of quests and daily rewards.
-    void GetUpDate();
+    // The daily update of quests (drawn from the piece templates handed in) and daily rewards.
+    void GetUpDate(QuestMSave::Catalogue pieces);
     // Wearing: each raises its change event only when the item actually changes.
     void SetSkinID(ItemID id);
     void SetArmorID(ItemID id);
@@ -77,4 +82,7 @@ public:
 
 private:
     const ItemStack* Find(ItemID itemID) const;
+    bool IsSkin(ItemID itemID) const;
+
+    StoredLink<ItemCatalogue> items;
 };

@@ -29,7 +29,7 @@ class GamePlayManager
                                  Tarvo::InGame::Singleton::Singleton<GamePlayManager>> {
 public:
     // The bonus level's number (it pays out chests and never advances the saved level).
-    static constexpr int LevelBonus = 1001;
+    static constexpr int LevelBonus = ::LevelData::LEVEL_BONUS;
     static constexpr float TOWER_TRANS_Y = -7;
     static constexpr float WITH_SCENE = 5.5f;
     static constexpr float WITH_SCENE_BOSS = 5;

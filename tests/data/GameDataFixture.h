@@ -27,6 +27,7 @@
 #include "platform/system/TemporaryDataDirectory.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Random.h"
+#include "services/analytics/GameFirebase.h"
 
 // A piece class for tests: reads its kind, unlock level and name from its template file.
 class TestPiece : public platform::Cloneable<TestPiece, CharTemplate> {
@@ -156,6 +157,13 @@ protected:
         DataManager* data = CreateDataManager();
         h.RunFrames(1);
         return data;
+    }
+
+    // The analytics manager, ready: the records' user properties reach the client through it.
+    GameFirebase* StartAnalytics() {
+        auto* firebase = h.scene().Create("GameFirebase")->AddComponent<GameFirebase>();
+        h.RunFrames(1);  // the client answers its dependency check on the main thread
+        return firebase;
     }
 
     std::string SaveFilePath() const { return dir.Path() + "/SaveData/GameData.dat"; }

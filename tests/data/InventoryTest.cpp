@@ -2,12 +2,12 @@
 // they raise and the coin totals they keep; the catalogue behind them; the stack view.
 #include "data/ArmorItemData.h"
 #include "data/GameDataFixture.h"
-#include "data/ItemStackView.h"
 #include "data/SkinItemData.h"
 #include "platform/render/Sprites.h"
 #include "platform/sdk/LocalAnalytics.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/Prefs.h"
+#include "ui/widgets/ItemStackView.h"
 
 using platform::Prefs;
 
@@ -160,6 +160,7 @@ TEST_F(InventoryTest, AddAndRemoveChangeAmountsRaiseEventsAndKeepCoinTotals) {
 }
 
 TEST_F(InventoryTest, CoinTotalsAddUpAcrossCalls) {
+    StartAnalytics();
     player().AddItem(ItemStack(ItemID::COIN, 50));
     player().AddItem(ItemStack(ItemID::COIN, 25));
     player().AddItem(ItemStack(ItemID::COIN, -100));
@@ -215,7 +216,7 @@ TEST_F(InventoryTest, TheCatalogueHoldsEveryItemOfItsKind) {
     };
     for (Case c : {Case{ItemID::COIN, false, false}, Case{ItemID::KEY, false, false},
                    Case{ItemID::Skin_7, true, false}, Case{ItemID::Armor_4, false, true}}) {
-        const ItemData* entry = ItemStack(c.id, 1).Data();
+        const ItemData* entry = ItemStack(c.id, 1).Data(data->Items());
         ASSERT_NE(entry, nullptr) << ItemIDName(c.id);
         EXPECT_EQ(entry->ItemID(), c.id);
         EXPECT_FALSE(entry->Icon().isPlaceholder()) << ItemIDName(c.id);

@@ -50,6 +50,7 @@ TEST_F(PlayerProgressTest, WearingRaisesAChangeOnlyForAnotherItem) {
 
 TEST_F(PlayerProgressTest, TheLevelReachedIsStoredAndSentAsAUserProperty) {
     DataManager* data = StartDataManager();
+    StartAnalytics();
     data->Reach_Level(7);
     data->Reach_Level(8);
     EXPECT_EQ(platform::Prefs::GetInt("level_reach", 0), 8);

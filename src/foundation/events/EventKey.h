@@ -119,6 +119,15 @@ struct EventKey {
         EventCastleChange() = default;
         explicit EventCastleChange(CastleRoomS roomS_) : RoomS(roomS_) {}
     };
+
+    // A stored counter that analytics keeps as a user property has a new value (the coin
+    // totals, the level reached). The name is a literal of the raiser.
+    struct UserPropertyChange : IEventArgs {
+        const char* name = "";
+        int value = 0;
+        UserPropertyChange() = default;
+        UserPropertyChange(const char* name_, int value_) : name(name_), value(value_) {}
+    };
 };
 
 }  // namespace Tarvo::Base::Events

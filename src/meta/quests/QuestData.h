@@ -26,6 +26,10 @@ struct QuestData {
     // step (1 to do, 10 coins) when the quest has none.
     LevelQuest GetLevelQuestByLvl(int lvlQuest) const;
 
+    // The definition of the kind among those handed in (the data manager's, for the game);
+    // null, with a warning, when there is none.
+    static const QuestData* Find(const std::vector<QuestData>& definitions, ::QuestID questID);
+
     template <class V>
     void Fields(V& v) {
         v("questID", questID);

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "data/DataManager.h"
 #include "data/StoredDate.h"
 #include "foundation/events/EventKey.h"
 #include "platform/system/Log.h"
@@ -40,21 +39,8 @@ platform::DateTime QuestMSave::DateStart() const {
     return StoredDate::Parse(str_date, "QuestMSave.str_date");
 }
 
-void QuestMSave::GetUpDate() {
-    if (platform::Clock::Today() > DateStart()) GetNewQuestDay();
-}
-
 void QuestMSave::GetUpDate(Catalogue catalogue, int playerLevel) {
     if (platform::Clock::Today() > DateStart()) GetNewQuestDay(catalogue, playerLevel);
-}
-
-void QuestMSave::GetNewQuestDay() {
-    DataManager* data = DataManager::Instance();
-    if (!data) {
-        GetNewQuestDay(Catalogue{}, 0);
-        return;
-    }
-    GetNewQuestDay(data->LstCharBase(), data->PlayerData().Level);
 }
 
 void QuestMSave::GetNewQuestDay(Catalogue catalogue, int playerLevel) {
@@ -96,8 +82,10 @@ double QuestMSave::GetTimeCountDown() const {
     return DateStart().AddDays(1).SecondsSince(platform::Clock::Now());
 }
 
-bool QuestMSave::HasReward() const {
-    auto waiting = [](const QuestSave& quest) { return quest.FinishQuest() && !quest.Received; };
+bool QuestMSave::HasReward(const std::vector<QuestData>& definitions) const {
+    auto waiting = [&definitions](const QuestSave& quest) {
+        return quest.FinishQuest(definitions) && !quest.Received;
+    };
     return std::any_of(LstQuestDay.begin(), LstQuestDay.end(), waiting) ||
            std::any_of(LstQuestAchie.begin(), LstQuestAchie.end(), waiting);
 }

@@ -27,12 +27,10 @@ struct QuestMSave {
     platform::DateTime DateStart() const;
     // Draws a new daily list when today is later than the day of the last draw (a clock set
     // back draws nothing until that day has passed again).
-    void GetUpDate();
     void GetUpDate(Catalogue catalogue, int playerLevel);
     // Replaces the daily list: LOGIN, WATCHADS, LEVEL at a random step, then three
-    // QUESTCHAR quests of different piece kinds unlocked at `playerLevel`; raises QuestUpdate.
-    // Without arguments it uses the data manager's catalogue and the player's level.
-    void GetNewQuestDay();
+    // QUESTCHAR quests of different piece kinds unlocked at `playerLevel`, drawn from the
+    // piece templates handed in (the data manager's, for the game); raises QuestUpdate.
     void GetNewQuestDay(Catalogue catalogue, int playerLevel);
 
     // The first daily quest of that kind and piece, else the first achievement of the kind
@@ -40,8 +38,9 @@ struct QuestMSave {
     QuestSave* GetQuestSaveByQuestID(::QuestID questID, CharID charID);
     // Seconds until the next day's draw (the day after DateStart); negative once it has begun.
     double GetTimeCountDown() const;
-    // A finished quest whose reward was not taken, daily quests first.
-    bool HasReward() const;
+    // A finished quest whose reward was not taken, daily quests first, judged by the
+    // definitions handed in.
+    bool HasReward(const std::vector<QuestData>& definitions) const;
 
     bool operator==(const QuestMSave&) const = default;
 

@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <limits>
 
-#include "data/DataManager.h"
 #include "meta/quests/QuestData.h"
 
-const QuestData* QuestSave::Data() const {
-    DataManager* data = DataManager::Instance();
-    return data ? data->GetQuestDataByQuestID(QuestID) : nullptr;
+const QuestData* QuestSave::Data(const std::vector<QuestData>& definitions) const {
+    return QuestData::Find(definitions, QuestID);
 }
 
-LevelQuest QuestSave::lvlData() const {
-    const QuestData* data = Data();
+LevelQuest QuestSave::lvlData(const std::vector<QuestData>& definitions) const {
+    const QuestData* data = Data(definitions);
     return data ? data->GetLevelQuestByLvl(levelQuest) : LevelQuest{};
 }
 
@@ -23,6 +21,6 @@ void QuestSave::Add(int more) {
                                                       std::numeric_limits<int32_t>::max()));
 }
 
-bool QuestSave::FinishQuest() const {
-    return Amount >= lvlData().amount;
+bool QuestSave::FinishQuest(const std::vector<QuestData>& definitions) const {
+    return Amount >= lvlData(definitions).amount;
 }

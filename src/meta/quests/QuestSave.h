@@ -3,6 +3,7 @@
 // whether the step's reward was taken, and the piece kind a QUESTCHAR quest is about.
 
 #include <cstdint>
+#include <vector>
 
 #include "data/CharID.h"
 #include "meta/quests/LevelQuest.h"
@@ -17,13 +18,14 @@ struct QuestSave {
     bool Received = false;
     CharID charID = CharID::NONE;
 
-    // The quest's definition (DataManager::GetQuestDataByQuestID); null when there is none.
-    const QuestData* Data() const;
+    // The quest's definition among those handed in (the data manager's LstQuestData, for
+    // the game); null when there is none.
+    const QuestData* Data(const std::vector<QuestData>& definitions) const;
     // The step in force; the default step when the quest has no definition.
-    LevelQuest lvlData() const;
+    LevelQuest lvlData(const std::vector<QuestData>& definitions) const;
     // Adds progress, also after the reward was taken.
     void Add(int more);
-    bool FinishQuest() const;
+    bool FinishQuest(const std::vector<QuestData>& definitions) const;
 
     bool operator==(const QuestSave&) const = default;
 

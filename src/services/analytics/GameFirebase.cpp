@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/singleton/SceneLookup.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
 #include "platform/sdk/AnalyticsClient.h"
@@ -62,6 +63,22 @@ void GameFirebase::OnAwake() {
         });
 }
 
+void GameFirebase::OnEnable() {
+    using namespace Tarvo::Base::Events;
+    EventDispatcher::AddListener<EventKey::UserPropertyChange>(this,
+                                                               &GameFirebase::OnUserPropertyChange);
+}
+
+void GameFirebase::OnDisable() {
+    using namespace Tarvo::Base::Events;
+    EventDispatcher::RemoveListener<EventKey::UserPropertyChange>(
+        this, &GameFirebase::OnUserPropertyChange);
+}
+
+void GameFirebase::OnUserPropertyChange(Tarvo::Base::Events::EventKey::UserPropertyChange e) {
+    SetProperty(e.name, e.value);
+}
+
 void GameFirebase::StartRemoteConfig() {
     // The current list is the default, so a run whose fetch fails still reads what it had.
     std::string current;
@@ -119,7 +136,8 @@ void GameFirebase::SetPropertyText(std::string_view name, const std::string& val
 
 CountryConfig GameFirebase::CountryConfig() {
     if (countryConfigFinal) return countryConfigCache;
-    bool detected = NetworkLocation::HasInstance() && NetworkLocation::Instance()->FinalUpdate();
+    NetworkLocation* location = SceneLookup::Find<NetworkLocation>();
+    bool detected = location && location->FinalUpdate();
     std::string code = NetworkLocation::CountryLocation().countryCode;
     if (!fireBaseConfigUpdate || !detected) return FindCountryConfigByCode(code);
     countryConfigFinal = true;

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/events/EventKey.h"
 #include "foundation/singleton/Singleton.h"
 #include "services/analytics/AnalyticsValue.h"
 #include "services/analytics/CountryConfig.h"
@@ -52,6 +53,10 @@ public:
     double GetDoubleValue(std::string_view key, double defaultValue = 0) const;
     float GetFloatValue(std::string_view key, float defaultValue = 0) const;
 
+    // Sends the user properties the game's records raise on the bus while this exists.
+    void OnEnable() override;
+    void OnDisable() override;
+
 protected:
     // Asks the client to check its dependencies; ready when it answers "available".
     void OnAwake() override;
@@ -61,6 +66,7 @@ private:
     // A message is dropped while an instance exists that is not ready.
     static bool Dropping();
     void StartRemoteConfig();
+    void OnUserPropertyChange(Tarvo::Base::Events::EventKey::UserPropertyChange e);
 
     bool fireBaseConfigUpdate = false;
     bool countryConfigFinal = false;

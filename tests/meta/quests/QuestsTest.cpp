@@ -211,33 +211,32 @@ TEST_F(QuestsTest, TheCountdownRunsToTheNextMidnight) {
 TEST_F(QuestsTest, ARewardWaitsWhileAFinishedQuestIsNotClaimed) {
     DataManager* data = StartDataManager();
     QuestMSave& quests = data->PlayerData().QuestMSave;
-    EXPECT_FALSE(quests.HasReward());
+    EXPECT_FALSE(quests.HasReward(data->LstQuestData()));
 
     QuestSave& login = quests.LstQuestDay[0];  // one login needed
     login.Add(1);
-    EXPECT_TRUE(login.FinishQuest());
-    EXPECT_TRUE(quests.HasReward());
+    EXPECT_TRUE(login.FinishQuest(data->LstQuestData()));
+    EXPECT_TRUE(quests.HasReward(data->LstQuestData()));
     login.Received = true;
-    EXPECT_FALSE(quests.HasReward());
+    EXPECT_FALSE(quests.HasReward(data->LstQuestData()));
     login.Add(5);
     EXPECT_EQ(login.Amount, 6) << "progress still counts after the claim";
 
     QuestSave& skins = quests.LstQuestAchie[2];  // three skins needed
     skins.Add(2);
-    EXPECT_FALSE(quests.HasReward());
+    EXPECT_FALSE(quests.HasReward(data->LstQuestData()));
     skins.Add(1);
-    EXPECT_TRUE(quests.HasReward()) << "an achievement counts too";
+    EXPECT_TRUE(quests.HasReward(data->LstQuestData())) << "an achievement counts too";
 }
 
 TEST_F(QuestsTest, AQuestWithoutADefinitionNeedsOneAndPaysTenCoins) {
     DataManager* data = StartDataManager();
     QuestSave odd;
     odd.QuestID = static_cast<QuestID>(77);
-    EXPECT_EQ(odd.Data(), nullptr);
-    EXPECT_EQ(odd.lvlData(), (LevelQuest{1, {ItemID::COIN, 10}}));
-    EXPECT_FALSE(odd.FinishQuest());
+    EXPECT_EQ(odd.Data(data->LstQuestData()), nullptr);
+    EXPECT_EQ(odd.lvlData(data->LstQuestData()), (LevelQuest{1, {ItemID::COIN, 10}}));
+    EXPECT_FALSE(odd.FinishQuest(data->LstQuestData()));
     odd.Add(1);
-    EXPECT_TRUE(odd.FinishQuest());
+    EXPECT_TRUE(odd.FinishQuest(data->LstQuestData()));
     EXPECT_TRUE(log.Contains("dont fint QuestData"));
-    (void)data;
 }

@@ -1,4 +1,4 @@
-#include "data/ItemStackView.h"
+#include "ui/widgets/ItemStackView.h"
 
 #include <fmt/format.h>
 
