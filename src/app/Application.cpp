@@ -31,8 +31,8 @@ namespace app {
 using platform::Log;
 
 namespace {
-constexpr double kFixedStep = 1.0 / 60.0;
-constexpr double kDefaultHeadlessSeconds = 10;
+constexpr double FIXED_STEP = 1.0 / 60.0;
+constexpr double DEFAULT_HEADLESS_SECONDS = 10;
 }  // namespace
 
 int Application::Run() {
@@ -113,7 +113,7 @@ int Application::Run() {
 
     double limitSeconds = o.seconds;
     if (headless && !player && !o.autoplay && o.frames == 0 && limitSeconds == 0) {
-        limitSeconds = o.shotAt ? *o.shotAt + kFixedStep : kDefaultHeadlessSeconds;
+        limitSeconds = o.shotAt ? *o.shotAt + FIXED_STEP : DEFAULT_HEADLESS_SECONDS;
         Log::Info(fmt::format("[App] Headless run of {:.2f} s", limitSeconds));
     }
 
@@ -148,13 +148,13 @@ int Application::Run() {
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     while (!engine.quitRequested()) {
-        double dt = kFixedStep;
+        double dt = FIXED_STEP;
         if (player) {
             if (player->Done()) break;
             dt = player->NextDelta();
         } else if (!headless) {
             Uint64 now = SDL_GetPerformanceCounter();
-            dt = frames == 0 ? kFixedStep : (now - last) / ticksPerSecond;
+            dt = frames == 0 ? FIXED_STEP : (now - last) / ticksPerSecond;
             last = now;
         }
         Uint64 frameStart = SDL_GetPerformanceCounter();

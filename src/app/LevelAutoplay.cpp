@@ -119,7 +119,7 @@ bool LevelAutoplay::MovePlayedOut(GamePlayManager* manager) {
     // A landed hero stands idle for half a second before he deals with his floor, so only
     // once he has dealt with it is he free; a move that gives him nothing to deal with
     // counts as played out after the settling time.
-    return rest_ >= kSettleSeconds || (options_.quickPace && turnSeen_ && HeroFree(manager));
+    return rest_ >= SETTLE_SECONDS || (options_.quickPace && turnSeen_ && HeroFree(manager));
 }
 
 std::string LevelAutoplay::MoveName(int index) const {
@@ -154,16 +154,16 @@ void LevelAutoplay::Step() {
                     rest_ = 0;
                     since_ = Now();
                 }
-            } else if (waited > kMoveTimeout) {
+            } else if (waited > MOVE_TIMEOUT) {
                 level_ = manager ? manager->LevelLoaded() : GamePlayManager::levelPending;
                 EndLevel(false, "the level never became ready for its first move");
             }
             break;
         case Phase::Ready:
             rest_ = AtRest(manager) ? rest_ + platform::Time::unscaledDeltaTime() : 0;
-            if (rest_ >= kSettleSeconds || (options_.quickPace && HeroFree(manager))) {
+            if (rest_ >= SETTLE_SECONDS || (options_.quickPace && HeroFree(manager))) {
                 SendMove();
-            } else if (waited > kMoveTimeout) {
+            } else if (waited > MOVE_TIMEOUT) {
                 EndLevel(false, fmt::format("the hero never stood ready for {} (status {})",
                                             MoveName(move_), StatusName(hero_->STTHero())));
             }
@@ -178,19 +178,19 @@ void LevelAutoplay::Step() {
             if (MovePlayedOut(manager)) {
                 if (SceneMatches(nullptr)) {
                     MoveDone();
-                } else if (rest_ >= kSettleSeconds + kGraceSeconds) {
+                } else if (rest_ >= SETTLE_SECONDS + GRACE_SECONDS) {
                     std::string problems;
                     SceneMatches(&problems);
                     EndLevel(false, fmt::format("after {}: {}", MoveName(move_), problems));
                 }
-            } else if (waited > kMoveTimeout) {
+            } else if (waited > MOVE_TIMEOUT) {
                 EndLevel(false, fmt::format("{} never came to rest (hero status {})",
                                             MoveName(move_), StatusName(status)));
             }
             break;
         }
         case Phase::WaitResult:
-            if (waited > kMoveTimeout)
+            if (waited > MOVE_TIMEOUT)
                 EndLevel(false, fmt::format("no result after {} (hero status {})",
                                             MoveName(std::min<int>(move_, line_.size() - 1)),
                                             StatusName(hero_->STTHero())));

@@ -45,12 +45,12 @@ public:
 
     // Seconds the scene must stay at rest before a move counts as played out: longer than the
     // half second a landed hero waits before he deals with the floor.
-    static constexpr double kSettleSeconds = 0.75;
+    static constexpr double SETTLE_SECONDS = 0.75;
     // Seconds the scene may stay at rest after that and still come to what the rules say: a
     // key flies to its lock and the lock opens while the hero already waits.
-    static constexpr double kGraceSeconds = 5;
+    static constexpr double GRACE_SECONDS = 5;
     // Game seconds a move, the level's start, or its result may take before it is given up.
-    static constexpr double kMoveTimeout = 60;
+    static constexpr double MOVE_TIMEOUT = 60;
 
     explicit LevelAutoplay(platform::Engine& engine);
     ~LevelAutoplay() override;

@@ -16,17 +16,17 @@ using platform::JsonValue;
 
 namespace {
 
-constexpr const char* kMagic = "replay";
-constexpr int kMaxScreenSide = 16384;
-constexpr int kKeyCount = static_cast<int>(platform::KeyCode::Count);
+constexpr const char* MAGIC = "replay";
+constexpr int MAX_SCREEN_SIDE = 16384;
+constexpr int KEY_COUNT = static_cast<int>(platform::KeyCode::Count);
 // The ranges numbers are read in, so none overflows where it is used: the wall clock stays in
 // the calendar's four-digit years, pixels per point and pointer pixels in what a screen has.
-const double kFirstWallClock = platform::DateTime::FromParts(1, 1, 1).seconds;
-const double kLastWallClock = platform::DateTime::FromParts(9999, 12, 31, 23, 59, 59).seconds;
-constexpr double kMinDpi = 1.0 / 16, kMaxDpi = 16;
-constexpr double kMaxPointer = 1e6;
+const double FIRST_WALL_CLOCK = platform::DateTime::FromParts(1, 1, 1).seconds;
+const double LAST_WALL_CLOCK = platform::DateTime::FromParts(9999, 12, 31, 23, 59, 59).seconds;
+constexpr double MIN_DPI = 1.0 / 16, kMaxDpi = 16;
+constexpr double MAX_POINTER = 1e6;
 // What the clocks may read in a frame: the frame's own time, scaled by any time scale.
-constexpr double kMaxClockStep = 1e6;
+constexpr double MAX_CLOCK_STEP = 1e6;
 
 // Reading stops at the first problem; the reason names the line.
 struct LineReader {
@@ -62,8 +62,8 @@ struct LineReader {
             !value[1].is_number_integer())
             return Fail("\"screen\" must be [width, height] in whole pixels");
         int64_t w = value[0].get<int64_t>(), h = value[1].get<int64_t>();
-        if (w < 1 || h < 1 || w > kMaxScreenSide || h > kMaxScreenSide)
-            return Fail(fmt::format("\"screen\" must be 1 to {} pixels a side", kMaxScreenSide));
+        if (w < 1 || h < 1 || w > MAX_SCREEN_SIDE || h > MAX_SCREEN_SIDE)
+            return Fail(fmt::format("\"screen\" must be 1 to {} pixels a side", MAX_SCREEN_SIDE));
         width = static_cast<int>(w);
         height = static_cast<int>(h);
         return true;
@@ -109,7 +109,7 @@ bool ReadFlags(const std::string& text, bool& down, bool& held, bool& up) {
     return true;
 }
 
-bool ParseKeys(const JsonValue& v, LineReader& r, std::array<bool, kKeyCount>& keysHeld,
+bool ParseKeys(const JsonValue& v, LineReader& r, std::array<bool, KEY_COUNT>& keysHeld,
                std::vector<ReplayKey>& keys) {
     auto list = v.find("keys");
     if (list == v.end()) return true;
@@ -120,7 +120,7 @@ bool ParseKeys(const JsonValue& v, LineReader& r, std::array<bool, kKeyCount>& k
             !entry[1].is_string())
             return r.Fail(shape);
         int64_t code = entry[0].get<int64_t>();
-        if (code <= 0 || code >= kKeyCount)
+        if (code <= 0 || code >= KEY_COUNT)
             return r.Fail(fmt::format("key number {} is not a key", code));
         ReplayKey key;
         key.key = static_cast<platform::KeyCode>(code);
@@ -138,14 +138,14 @@ bool ParseKeys(const JsonValue& v, LineReader& r, std::array<bool, kKeyCount>& k
 }
 
 bool ParseHeader(const JsonValue& v, LineReader& r, ReplayHeader& header) {
-    if (!v.is_object() || !v.contains("towerkin") || v["towerkin"] != kMagic)
+    if (!v.is_object() || !v.contains("towerkin") || v["towerkin"] != MAGIC)
         return r.Fail("not the head of a Towerkin recording");
     auto version = v.find("version");
     if (version == v.end() || !version->is_number_integer())
         return r.Fail("\"version\" must be a whole number");
-    if (version->get<int64_t>() != ReplayFile::kVersion)
+    if (version->get<int64_t>() != ReplayFile::VERSION)
         return r.Fail(fmt::format("format version {} is not supported (this build reads {})",
-                                  version->dump(), ReplayFile::kVersion));
+                                  version->dump(), ReplayFile::VERSION));
     auto seed = v.find("seed");
     if (seed == v.end() || !seed->is_number_unsigned() || seed->get<uint64_t>() > UINT32_MAX)
         return r.Fail("\"seed\" must be a whole number from 0 to 4294967295");
@@ -159,24 +159,24 @@ bool ParseHeader(const JsonValue& v, LineReader& r, ReplayHeader& header) {
         header.level = static_cast<int>(level->get<int64_t>());
     }
     if (!r.Number(v, "wallClock", header.wallClock)) return false;
-    if (header.wallClock < kFirstWallClock || header.wallClock > kLastWallClock)
+    if (header.wallClock < FIRST_WALL_CLOCK || header.wallClock > LAST_WALL_CLOCK)
         return r.Fail("\"wallClock\" must be a time in the years 1 to 9999");
     auto screen = v.find("screen");
     if (screen == v.end()) return r.Fail("\"screen\" is missing");
     if (!r.Screen(*screen, header.screenWidth, header.screenHeight)) return false;
-    return r.Float(v, "dpi", header.dpiScale, kMinDpi, kMaxDpi);
+    return r.Float(v, "dpi", header.dpiScale, MIN_DPI, kMaxDpi);
 }
 
 bool ParseFrame(const JsonValue& v, LineReader& r, bool wasHeld,
-                std::array<bool, kKeyCount>& keysHeld, ReplayFrame& frame) {
+                std::array<bool, KEY_COUNT>& keysHeld, ReplayFrame& frame) {
     if (!v.is_object()) return r.Fail("a frame must be a JSON object");
     if (!r.Number(v, "dt", frame.realDelta)) return false;
-    if (frame.realDelta < 0 || frame.realDelta > ReplayFile::kMaxFrameSeconds)
-        return r.Fail(fmt::format("\"dt\" must be 0 to {} seconds", ReplayFile::kMaxFrameSeconds));
-    if (!r.Float(v, "udt", frame.unscaledDelta, 0, kMaxClockStep) ||
-        !r.Float(v, "sdt", frame.scaledDelta, 0, kMaxClockStep) ||
-        !r.Float(v, "x", frame.pointer.x, -kMaxPointer, kMaxPointer) ||
-        !r.Float(v, "y", frame.pointer.y, -kMaxPointer, kMaxPointer))
+    if (frame.realDelta < 0 || frame.realDelta > ReplayFile::MAX_FRAME_SECONDS)
+        return r.Fail(fmt::format("\"dt\" must be 0 to {} seconds", ReplayFile::MAX_FRAME_SECONDS));
+    if (!r.Float(v, "udt", frame.unscaledDelta, 0, MAX_CLOCK_STEP) ||
+        !r.Float(v, "sdt", frame.scaledDelta, 0, MAX_CLOCK_STEP) ||
+        !r.Float(v, "x", frame.pointer.x, -MAX_POINTER, MAX_POINTER) ||
+        !r.Float(v, "y", frame.pointer.y, -MAX_POINTER, MAX_POINTER))
         return false;
     auto p = v.find("p");
     if (p == v.end() || !p->is_string() ||
@@ -209,7 +209,7 @@ std::optional<ReplayFile> ReplayFile::Parse(std::istream& in, std::string* error
     bool headerRead = false, ended = false;
     int width = 0, height = 0;
     bool held = false;
-    std::array<bool, kKeyCount> keysHeld{};
+    std::array<bool, KEY_COUNT> keysHeld{};
     while (std::getline(in, text)) {
         ++r.line;
         if (!text.empty() && text.back() == '\r') text.pop_back();
@@ -241,8 +241,8 @@ std::optional<ReplayFile> ReplayFile::Parse(std::istream& in, std::string* error
             ended = true;
             continue;
         }
-        if (file.frames.size() >= kMaxFrames) {
-            r.Fail(fmt::format("more than {} frames", kMaxFrames));
+        if (file.frames.size() >= MAX_FRAMES) {
+            r.Fail(fmt::format("more than {} frames", MAX_FRAMES));
             return std::nullopt;
         }
         ReplayFrame frame;
@@ -272,8 +272,8 @@ std::optional<ReplayFile> ReplayFile::Parse(std::istream& in, std::string* error
 
 std::string ReplayFile::HeaderLine(const ReplayHeader& header) {
     JsonValue v;
-    v["towerkin"] = kMagic;
-    v["version"] = kVersion;
+    v["towerkin"] = MAGIC;
+    v["version"] = VERSION;
     v["seed"] = header.seed;
     v["level"] = header.level ? JsonValue(*header.level) : JsonValue(nullptr);
     v["wallClock"] = header.wallClock;

@@ -46,10 +46,10 @@ struct ReplayFrame {
 class ReplayFile {
 public:
     // Longest frame a file may hold (a machine that slept for an hour still fits).
-    static constexpr double kMaxFrameSeconds = 3600;
+    static constexpr double MAX_FRAME_SECONDS = 3600;
     // Far beyond any real session (about 46 hours at 60 frames a second).
-    static constexpr size_t kMaxFrames = 10'000'000;
-    static constexpr int kVersion = 1;
+    static constexpr size_t MAX_FRAMES = 10'000'000;
+    static constexpr int VERSION = 1;
 
     ReplayHeader header;
     std::vector<ReplayFrame> frames;

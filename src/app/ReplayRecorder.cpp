@@ -13,7 +13,7 @@ using platform::Log;
 
 namespace {
 // Lines are written in batches; a crash loses at most this many frames of the file.
-constexpr size_t kFlushBytes = 64 * 1024;
+constexpr size_t FLUSH_BYTES = 64 * 1024;
 }  // namespace
 
 ReplayRecorder::~ReplayRecorder() {
@@ -43,7 +43,7 @@ bool ReplayRecorder::Open(platform::Engine& engine, const std::string& path, uin
         return false;
     }
     AppNoticeWatch::Create(engine, notices_);
-    line_.reserve(kFlushBytes + 256);
+    line_.reserve(FLUSH_BYTES + 256);
     Log::Info(fmt::format("[Replay] Recording to {}", path));
     return true;
 }
@@ -73,7 +73,7 @@ void ReplayRecorder::Capture(double realDelta) {
     lastWidth_ = f.screenWidth;
     lastHeight_ = f.screenHeight;
     ++frames_;
-    if (line_.size() >= kFlushBytes) WriteBuffer();
+    if (line_.size() >= FLUSH_BYTES) WriteBuffer();
 }
 
 void ReplayRecorder::WriteBuffer() {

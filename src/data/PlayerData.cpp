@@ -16,7 +16,7 @@ using Tarvo::Base::Events::EventDispatcher;
 using Tarvo::Base::Events::EventKey;
 
 namespace {
-constexpr int kPassLevelQuest = 500;
+constexpr int PASS_LEVEL_QUEST = 500;
 
 // A coin total kept in the preferences; the value read back is raised for analytics to send
 // as the user property of that name.
@@ -106,7 +106,7 @@ void PlayerData::PassLevel(int level) {
         Level += 1;
         EventDispatcher::Dispatch(EventKey::QuestEvent(QuestID::LEVEL, 1, CharID::NONE));
     }
-    if (Level >= kPassLevelQuest)
+    if (Level >= PASS_LEVEL_QUEST)
         EventDispatcher::Dispatch(EventKey::QuestEvent(QuestID::PASSLEVEL_500, 1, CharID::NONE));
 }
 

@@ -6,7 +6,7 @@
 #include "platform/tween/Tweens.h"
 
 namespace {
-constexpr float kSecondsBeforeGone = 2;
+constexpr float SECONDS_BEFORE_GONE = 2;
 }
 
 void Bomb::SetUpDefault() {
@@ -22,7 +22,7 @@ void Bomb::Harm() {
     tween.Kill();
     platform::Ref<Bomb> self(this);
     tween = platform::Tweens::DelayedCall(
-                kSecondsBeforeGone,
+                SECONDS_BEFORE_GONE,
                 [self]() {
                     if (self) platform::Object::Destroy(self->gameObject());
                 },

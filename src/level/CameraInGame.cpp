@@ -19,7 +19,7 @@ float CameraInGame::targetCameraSize = -1;
 
 namespace {
 // The preview waits this long (real time) before it pans out.
-constexpr float kMoveBackWaitSeconds = 1;
+constexpr float MOVE_BACK_WAIT_SECONDS = 1;
 }  // namespace
 
 platform::Camera* CameraInGame::Cam() {
@@ -93,7 +93,7 @@ void CameraInGame::CameraMoveBack(platform::Vector3 posTo, std::function<void()>
     // The wait is its own delayed call (real time); the pan replaces it in tween_Move.
     tween_Move =
         platform::Tweens::DelayedCall(
-            kMoveBackWaitSeconds,
+            MOVE_BACK_WAIT_SECONDS,
             [self, posTo, t, callBack = std::move(callBack)]() {
                 if (!self) return;
                 platform::Transform& tr = self->transform();

@@ -8,12 +8,12 @@
 void CastleCS::Show(const ::LevelData& levelData) {
     ClearTower();
     const std::vector<TowerData>& towers = levelData.lstTowerData;
-    if (towers.size() < kColumns)
+    if (towers.size() < COLUMNS)
         platform::Log::Error(fmt::format(
             "[CastleCS] a castle needs {} tower records, the level has {}; building what there is",
-            kColumns, towers.size()));
+            COLUMNS, towers.size()));
     float w = prefFloor ? prefFloor->WithFloor() : 0;
-    for (size_t c = 0; c < kColumns && c < towers.size(); ++c) {
+    for (size_t c = 0; c < COLUMNS && c < towers.size(); ++c) {
         float x = (static_cast<float>(c) - 1) * w;
         ShowColumn(towers[c], {x, 0, 0}, c == 1);
     }

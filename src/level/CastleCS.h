@@ -12,7 +12,7 @@
 
 class CastleCS : public platform::Cloneable<CastleCS, TowerCS> {
 public:
-    static constexpr size_t kColumns = 3;
+    static constexpr size_t COLUMNS = 3;
 
     platform::Ref<FloorBase> prefCastleTop;  // room template of the middle column's top
 

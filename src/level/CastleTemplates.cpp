@@ -17,12 +17,12 @@ namespace CastleTemplates {
 namespace {
 
 // The room pictures are 768 px wide.
-constexpr float kRoomPixelsPerUnit = 768.f / ROOM_WIDTH;
+constexpr float ROOM_PIXELS_PER_UNIT = 768.f / ROOM_WIDTH;
 
 platform::SpriteRenderer* AddSliced(platform::Object* o, const char* picture,
                                     platform::SpriteBorder border, int order) {
     auto* sprite = o->AddComponent<platform::SpriteRenderer>();
-    sprite->sprite = platform::Sprites::Load(picture, kRoomPixelsPerUnit, {0.5f, 0.5f}, border);
+    sprite->sprite = platform::Sprites::Load(picture, ROOM_PIXELS_PER_UNIT, {0.5f, 0.5f}, border);
     sprite->drawMode = platform::SpriteDrawMode::Sliced;
     sprite->size = {ROOM_WIDTH, ROOM_HEIGHT};
     sprite->sortingOrder = order;
@@ -46,7 +46,7 @@ platform::Object* BuildRoom(const char* name, bool crowned) {
         // The top picture is the room (its bottom 256 px) under turrets and a flag; only the
         // part above the room is drawn, standing on the room's top edge.
         platform::Sprite top =
-            platform::Sprites::Load("sprites/board/castle_top", kRoomPixelsPerUnit);
+            platform::Sprites::Load("sprites/board/castle_top", ROOM_PIXELS_PER_UNIT);
         platform::Object* crown = root->CreateChild("crown");
         crown->transform().localPosition = {0, ROOM_HEIGHT, 0};
         auto* sprite = crown->AddComponent<platform::SpriteRenderer>();
@@ -57,7 +57,7 @@ platform::Object* BuildRoom(const char* name, bool crowned) {
     // The hero stands at the room's left wall, the pieces to his right.
     LevelTemplates::AddStandPoints(floor, ROOM_WIDTH, 0.55f, ROOM_SLOTS, SLOT_SPACING);
 
-    LevelTemplates::AddGlows(root, {ROOM_WIDTH, ROOM_HEIGHT}, kRoomPixelsPerUnit);
+    LevelTemplates::AddGlows(root, {ROOM_WIDTH, ROOM_HEIGHT}, ROOM_PIXELS_PER_UNIT);
     return root;
 }
 

@@ -49,7 +49,7 @@ void CharBase::SetLabel(std::string_view text, platform::Color color) {
 
 namespace {
 // World units the larger side of a piece's icon takes on the board.
-constexpr float kIconSize = 1.1f;
+constexpr float ICON_SIZE = 1.1f;
 }  // namespace
 
 void CharBase::BuildDisplay() {
@@ -68,7 +68,7 @@ void CharBase::BuildDisplay() {
         auto* sprite = shown->AddComponent<platform::SpriteRenderer>();
         sprite->sprite = platform::Sprites::Load(icon, 100, {0.5f, 0});
         float side = std::max(sprite->sprite.rect.width, sprite->sprite.rect.height);
-        if (side > 0) sprite->sprite.pixelsPerUnit = side / kIconSize;
+        if (side > 0) sprite->sprite.pixelsPerUnit = side / ICON_SIZE;
     }
     // After the figure: the animation component finds it on its object.
     SpineBase* spine = AddSpine(shown);

@@ -5,8 +5,8 @@
 #include "meta/settings/SoundManager.h"
 
 namespace {
-constexpr int kChestCoins = 10;
-constexpr float kOpenTimeScale = 0.25f;
+constexpr int CHEST_COINS = 10;
+constexpr float OPEN_TIME_SCALE = 0.25f;
 }  // namespace
 
 void ChestBonus::Show(int power_, FloorBase* floor) {
@@ -24,12 +24,12 @@ void ChestBonus::GetItem(HeroMain* /*hero*/, std::function<void()> callback) {
         [self, callback]() {
             if (!self) return;
             self->SetAnim(0, self->beforWin, false);
-            self->PayReward(ItemStack(ItemID::COIN, kChestCoins), nullptr);
+            self->PayReward(ItemStack(ItemID::COIN, CHEST_COINS), nullptr);
             // The chest goes away; the opened chest stays drawn only while its animation plays.
             platform::Object::Destroy(self->gameObject());
             if (callback) callback();
         },
-        nullptr, kOpenTimeScale);
+        nullptr, OPEN_TIME_SCALE);
 }
 
 void ChestBonus::Update() {

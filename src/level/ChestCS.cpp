@@ -8,7 +8,7 @@
 #include "platform/core/Templates.h"
 
 namespace {
-constexpr int kChestCoins = 10;
+constexpr int CHEST_COINS = 10;
 }
 
 bool ChestCS::GetWin(HeroMain* /*heroMain*/, std::function<void()> callback) {
@@ -16,7 +16,7 @@ bool ChestCS::GetWin(HeroMain* /*heroMain*/, std::function<void()> callback) {
     platform::Ref<ChestCS> self(this);
     SetAnim(0, win.empty() ? std::string("open") : win.front(), false, [self, callback]() {
         if (!self) return;
-        ItemStack reward(ItemID::COIN, kChestCoins);
+        ItemStack reward(ItemID::COIN, CHEST_COINS);
         platform::Object* templ = platform::Templates::Get(CoinChest::TEMPLATE_NAME);
         platform::Object* label =
             templ ? platform::Instantiate(templ, &self->transform()) : nullptr;

@@ -16,7 +16,7 @@ using Tarvo::Base::Events::EventDispatcher;
 using Tarvo::Base::Events::EventKey;
 
 namespace {
-constexpr float kSettleSeconds = 0.5f;
+constexpr float SETTLE_SECONDS = 0.5f;
 }
 
 FloorBase::FloorBase(const FloorBase& other)
@@ -62,7 +62,7 @@ void FloorBase::HeroComeIn(HeroMain* hero, std::function<void()> callBack, bool 
 }
 
 platform::Routine FloorBase::WaitHeroSettled(std::function<void()> callBack) {
-    co_await platform::WaitRealSeconds{kSettleSeconds};
+    co_await platform::WaitRealSeconds{SETTLE_SECONDS};
     co_await platform::WaitUntil{
         [this]() { return !Tower || Tower->STT() == TowerCS::Status::IDLE; }};
     if (callBack) callBack();

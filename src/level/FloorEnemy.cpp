@@ -18,8 +18,8 @@ using Tarvo::Base::Events::EventKey;
 namespace {
 // How far left of the face piece the hero lands: close to a weapon or emerald, further
 // from anything that fights back.
-constexpr float kNearGap = 0.5f;
-constexpr float kFarGap = 2.5f;
+constexpr float NEAR_GAP = 0.5f;
+constexpr float FAR_GAP = 2.5f;
 }  // namespace
 
 CharBase* FloorEnemy::CharFace() const {
@@ -46,7 +46,7 @@ platform::Vector3 FloorEnemy::DropPoint() const {
     CharBase* face = CharFace();
     if (!face) return {transform().GetPosition().x, heroPoint.y, heroPoint.z};
     float gap =
-        (dynamic_cast<Weapon*>(face) || dynamic_cast<EmeralCollect*>(face)) ? kNearGap : kFarGap;
+        (dynamic_cast<Weapon*>(face) || dynamic_cast<EmeralCollect*>(face)) ? NEAR_GAP : FAR_GAP;
     platform::Vector3 f = face->transform().GetPosition();
     if (heroPoint.x > f.x - gap) return heroPoint;
     return {f.x - gap, f.y, f.z};

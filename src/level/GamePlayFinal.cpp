@@ -23,7 +23,7 @@
 namespace {
 
 // The grow animation's name when the hero's figure set does not give one.
-constexpr const char* kDefaultGrow = "grow";
+constexpr const char* DEFAULT_GROW = "grow";
 
 }  // namespace
 
@@ -81,7 +81,7 @@ void GamePlayFinal::Show(std::function<void()> callback) {
     }
 
     platform::Ref<GamePlayFinal> self(this);
-    std::string grow = heroSpine ? heroSpine->AnimScale() : std::string(kDefaultGrow);
+    std::string grow = heroSpine ? heroSpine->AnimScale() : std::string(DEFAULT_GROW);
     hero->SetAnim(
         0, grow, false,
         [self, current]() {
@@ -90,9 +90,9 @@ void GamePlayFinal::Show(std::function<void()> callback) {
         [self, current](const std::string& eventName) {
             if (self && self->run == current) self->OnGrowEvent(eventName);
         },
-        kGrowTimeScale);
+        GROW_TIME_SCALE);
     platform::Tween growth = platform::Tweens::Scale(
-        hero->transform(), platform::Vector3(kGrowScale, kGrowScale, kGrowScale), kGrowSeconds);
+        hero->transform(), platform::Vector3(GROW_SCALE, GROW_SCALE, GROW_SCALE), GROW_SECONDS);
     if (!ease.empty()) growth.SetEase(ease);
 
     SetUpTowerSp();
@@ -130,9 +130,9 @@ void GamePlayFinal::OnGrowEnd() {
     follow = true;
     HeroMain* hero = Hero();
     EnemyNormal* boss = Boss();
-    if (hero && boss) hero->Action_Attack(boss, nullptr, kBossOffset, true);
+    if (hero && boss) hero->Action_Attack(boss, nullptr, BOSS_OFFSET, true);
     StartRoutine(WaitBossDown());
-    if (camera) camera->Zoom(kBossZoom);
+    if (camera) camera->Zoom(BOSS_ZOOM);
 }
 
 void GamePlayFinal::Update() {
@@ -167,7 +167,7 @@ void GamePlayFinal::MoveBack() {
         if (HeroMain* hero = self->Hero()) hero->SetUpWin();
         self->tween.Kill();
         self->tween = platform::Tweens::DelayedCall(
-                          kPauseSeconds,
+                          PAUSE_SECONDS,
                           [self, current]() {
                               if (!self || self->run != current || !self->callBack) return;
                               auto done = std::move(self->callBack);
@@ -184,7 +184,7 @@ void GamePlayFinal::MoveBack() {
         return;
     }
     platform::Vector3 to(hero->transform().GetPosition().x, orgStart.y, orgStart.z);
-    tween = platform::Tweens::Move(camera->transform(), to, kReturnSeconds)
+    tween = platform::Tweens::Move(camera->transform(), to, RETURN_SECONDS)
                 .OnComplete(std::move(pauseThenEnd));
 }
 

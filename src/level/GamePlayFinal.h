@@ -26,14 +26,14 @@ class TowerCS;
 
 class GamePlayFinal : public platform::Cloneable<GamePlayFinal> {
 public:
-    static constexpr float kGrowScale = 5;
-    static constexpr float kGrowSeconds = 2;
-    static constexpr float kGrowTimeScale = 0.5f;
+    static constexpr float GROW_SCALE = 5;
+    static constexpr float GROW_SECONDS = 2;
+    static constexpr float GROW_TIME_SCALE = 0.5f;
     // How far from the boss the giant stops, in his usual fighting offsets.
-    static constexpr float kBossOffset = 4.2f;
-    static constexpr float kBossZoom = 1.5f;
-    static constexpr float kReturnSeconds = 1;
-    static constexpr float kPauseSeconds = 1;
+    static constexpr float BOSS_OFFSET = 4.2f;
+    static constexpr float BOSS_ZOOM = 1.5f;
+    static constexpr float RETURN_SECONDS = 1;
+    static constexpr float PAUSE_SECONDS = 1;
 
     // ---- scene-set ----
     platform::Ref<CameraInGame> camingame;

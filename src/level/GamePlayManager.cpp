@@ -41,8 +41,8 @@ namespace {
 float Now() {
     return platform::Time::realtimeSinceStartup();
 }
-constexpr float kEnemyDieSeconds = 1;
-constexpr int kReviewFloors = 6;
+constexpr float ENEMY_DIE_SECONDS = 1;
+constexpr int REVIEW_FLOORS = 6;
 }  // namespace
 
 GamePlayManager::GamePlayManager(const GamePlayManager& other)
@@ -254,7 +254,7 @@ void GamePlayManager::SetUpViewLevel(std::function<void()> callback) {
         return;
     }
     int floors = n == 1 ? static_cast<int>(levelData.lstTowerData[0].lstFloorData.size()) : 0;
-    if (floors < kReviewFloors) {
+    if (floors < REVIEW_FLOORS) {
         if (callback) callback();
         return;
     }
@@ -378,7 +378,7 @@ void GamePlayManager::AffterClearTower() {
 }
 
 platform::Routine GamePlayManager::WaitEnemyDie() {
-    co_await platform::WaitSeconds{kEnemyDieSeconds};
+    co_await platform::WaitSeconds{ENEMY_DIE_SECONDS};
     SetUpWin();
 }
 

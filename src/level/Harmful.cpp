@@ -15,8 +15,8 @@ std::string Harmful::LabelOf(int power, bool mutible) {
 }
 
 platform::Color Harmful::LabelColorOf(int power, bool mutible) {
-    if (mutible) return power < 2 ? kRed : kBlue;
-    return power < 0 ? kRed : kBlue;
+    if (mutible) return power < 2 ? RED : BLUE;
+    return power < 0 ? RED : BLUE;
 }
 
 void Harmful::Show(int power_, FloorBase* floor) {

@@ -8,8 +8,8 @@ class Harmful : public PieceClass<Harmful, CharBase> {
 public:
     bool isMutible = false;
 
-    static constexpr platform::Color kRed{0.92f, 0.2f, 0.2f, 1};
-    static constexpr platform::Color kBlue{0.25f, 0.55f, 1, 1};
+    static constexpr platform::Color RED{0.92f, 0.2f, 0.2f, 1};
+    static constexpr platform::Color BLUE{0.25f, 0.55f, 1, 1};
 
     void Show(int power, FloorBase* floor) override;
     bool IsMutible() const { return isMutible; }

@@ -16,9 +16,9 @@
 #include "platform/system/Log.h"
 
 namespace {
-constexpr int kFlickMoves = 3;
+constexpr int FLICK_MOVES = 3;
 // A flick goes this much beyond the hero's flick distance, so it is read as one for sure.
-constexpr float kFlickMargin = 1.5f;
+constexpr float FLICK_MARGIN = 1.5f;
 }  // namespace
 
 HeroGestures::HeroGestures(platform::Engine& engine) {
@@ -39,17 +39,17 @@ bool HeroGestures::DragTo(FloorEnemy* floor) {
     }
     floor_ = floor;
     target_ = DragTarget();
-    return Begin(Kind::Drag, kDragMoves + 3, "drag");
+    return Begin(Kind::Drag, DRAG_MOVES + 3, "drag");
 }
 
 bool HeroGestures::DragTo(platform::Vector2 worldPoint) {
     floor_ = nullptr;
     target_ = worldPoint;
-    return Begin(Kind::Drag, kDragMoves + 3, "drag");
+    return Begin(Kind::Drag, DRAG_MOVES + 3, "drag");
 }
 
 bool HeroGestures::Flick() {
-    return Begin(Kind::Flick, kFlickMoves + 2, "flick");
+    return Begin(Kind::Flick, FLICK_MOVES + 2, "flick");
 }
 
 bool HeroGestures::Tap() {
@@ -74,7 +74,7 @@ bool HeroGestures::Begin(Kind kind, int frames, const char* what) {
     HeroTourch* touch = hero->GetComponent<HeroTourch>();
     platform::Vector3 feet = hero->transform().GetPosition();
     start_ = touch ? touch->TouchPoint() : platform::Vector2{feet.x, feet.y + 1};
-    flickDistance_ = (touch ? touch->distanceMoveHor : 1.f) * kFlickMargin;
+    flickDistance_ = (touch ? touch->distanceMoveHor : 1.f) * FLICK_MARGIN;
     kind_ = kind;
     frames_ = frames;
     next_ = 0;
@@ -120,13 +120,13 @@ platform::Vector2 HeroGestures::PointAt(int index) const {
     switch (kind_) {
         case Kind::Drag: {
             if (index == 0) return start_;
-            platform::Vector2 lifted = start_ + platform::Vector2{0, kLift};
+            platform::Vector2 lifted = start_ + platform::Vector2{0, LIFT};
             if (index == 1) return lifted;
-            float t = std::min(1.f, static_cast<float>(index - 1) / kDragMoves);
+            float t = std::min(1.f, static_cast<float>(index - 1) / DRAG_MOVES);
             return platform::Vector2::Lerp(lifted, target_, t);
         }
         case Kind::Flick: {
-            float t = static_cast<float>(std::min(index, kFlickMoves)) / kFlickMoves;
+            float t = static_cast<float>(std::min(index, FLICK_MOVES)) / FLICK_MOVES;
             return start_ + platform::Vector2{flickDistance_ * t, 0};
         }
         case Kind::Tap:

@@ -22,10 +22,10 @@ class HeroMain;
 class HeroGestures : public platform::Service {
 public:
     // Moves between the press and the release of a drag.
-    static constexpr int kDragMoves = 6;
+    static constexpr int DRAG_MOVES = 6;
     // How far the finger first rises on a drag, world units: enough for the hero's touch to be
     // read as a drag rather than a flick even when a piece stands on his floor.
-    static constexpr float kLift = 1.0f;
+    static constexpr float LIFT = 1.0f;
 
     explicit HeroGestures(platform::Engine& engine);
     static HeroGestures& Get() { return platform::Engine::Current().GetService<HeroGestures>(); }

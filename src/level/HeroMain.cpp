@@ -283,7 +283,7 @@ void HeroMain::GetWeapon(::Weapon* weapon, int power_) {
 void HeroMain::GetWeaponInBag(::CharID weaponID) {
     if (std::find(LstWeaponBag.begin(), LstWeaponBag.end(), weaponID) != LstWeaponBag.end()) return;
     LstWeaponBag.push_back(weaponID);
-    while (LstWeaponBag.size() > kBagSize)
+    while (LstWeaponBag.size() > BAG_SIZE)
         LstWeaponBag.pop_front();
 }
 

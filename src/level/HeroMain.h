@@ -31,7 +31,7 @@ class HeroRagdoll;
 class HeroMain : public PieceClass<HeroMain, CharBase> {
 public:
     enum class Status : int32_t { HELLO = 0, IDLE = 1, ACTION = 2, WIN = 3, DIE = 4, SELECT = 5 };
-    static constexpr size_t kBagSize = 6;
+    static constexpr size_t BAG_SIZE = 6;
 
     // ---- authored ----
     float speed = 6;  // world units per second, walking and surfing

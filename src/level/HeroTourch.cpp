@@ -19,8 +19,8 @@ using Tarvo::Base::Events::EventDispatcher;
 using Tarvo::Base::Events::EventKey;
 
 namespace {
-constexpr const char* kTouchArea = "touchArea";
-constexpr float kMarkerRadius = 0.45f;
+constexpr const char* TOUCH_AREA = "touchArea";
+constexpr float MARKER_RADIUS = 0.45f;
 }  // namespace
 
 HeroTourch::HeroTourch(const HeroTourch& other)
@@ -64,9 +64,9 @@ void HeroTourch::OnDestroy() {
 
 void HeroTourch::BuildTouchArea() {
     platform::Object* area = nullptr;
-    if (platform::Transform* t = transform().Find(kTouchArea)) area = t->gameObject();
+    if (platform::Transform* t = transform().Find(TOUCH_AREA)) area = t->gameObject();
     if (!area) {
-        area = gameObject()->CreateChild(kTouchArea);
+        area = gameObject()->CreateChild(TOUCH_AREA);
         // A trigger: it is only probed, and thrown figures pass through it.
         auto* box = area->AddComponent<platform::BoxCollider2D>();
         box->isTrigger = true;
@@ -83,7 +83,7 @@ void HeroTourch::BuildMarker() {
     marker->transform().localPosition = {-offset.x, -offset.y, 0};
     auto* ring = marker->AddComponent<platform::ShapeRenderer>();
     ring->shape = platform::ShapeKind::Circle;
-    ring->size = {2 * kMarkerRadius, 2 * kMarkerRadius};
+    ring->size = {2 * MARKER_RADIUS, 2 * MARKER_RADIUS};
     ring->fill = false;
     ring->outlineWidth = 0.1f;
     ring->outlineColor = platform::Color::FromHex(0xffc233);  // the gold of the floor glow

@@ -27,12 +27,12 @@ struct Backdrop {
     const char* folder;
     uint32_t deepEarth;
 };
-constexpr Backdrop kBackdrops[] = {
+constexpr Backdrop BACKDROPS[] = {
     {"meadow", 0x64402b}, {"desert", 0x93603e}, {"snow", 0x6f6786}, {"night", 0x171d3f}};
 // Sky pictures are 1920 px tall: one fills the view of the 10-unit base size unscaled. The
 // ground strip is 240 px: one unit high, its top edge on the ground line.
-constexpr float kSkyPixelsPerUnit = 1920.f / 20;
-constexpr float kGroundPixelsPerUnit = 240;
+constexpr float SKY_PIXELS_PER_UNIT = 1920.f / 20;
+constexpr float GROUND_PIXELS_PER_UNIT = 240;
 
 platform::SpriteRenderer* AddTiled(platform::Object* parent, const char* name,
                                    const std::string& picture, float pixelsPerUnit,
@@ -48,15 +48,16 @@ platform::SpriteRenderer* AddTiled(platform::Object* parent, const char* name,
 BackgroundSkin* BuildBackground(platform::Scene& scene) {
     platform::Object* root = scene.Create("Background");
     auto* skins = root->AddComponent<BackgroundSkin>();
-    for (Backdrop b : kBackdrops) {
+    for (Backdrop b : BACKDROPS) {
         std::string base = fmt::format("sprites/backgrounds/{}/", b.folder);
         platform::Object* backdrop = root->CreateChild(b.folder);
         auto* background = backdrop->AddComponent<GameBackground>();
-        AddTiled(backdrop, "background", base + "background", kSkyPixelsPerUnit, {0.5f, 0.5f},
+        AddTiled(backdrop, "background", base + "background", SKY_PIXELS_PER_UNIT, {0.5f, 0.5f},
                  -100);
-        AddTiled(backdrop, "bottomGround", base + "bottom_ground", kGroundPixelsPerUnit, {0.5f, 1},
-                 -95);
-        AddTiled(backdrop, "topGround", base + "top_ground", kGroundPixelsPerUnit, {0.5f, 1}, -94);
+        AddTiled(backdrop, "bottomGround", base + "bottom_ground", GROUND_PIXELS_PER_UNIT,
+                 {0.5f, 1}, -95);
+        AddTiled(backdrop, "topGround", base + "top_ground", GROUND_PIXELS_PER_UNIT, {0.5f, 1},
+                 -94);
         // Plain earth from the ground line down, under the pictures: views taller or further
         // right than the pictures (the finale's zoom and follow) never show sky below ground.
         platform::Object* deep = backdrop->CreateChild("deepEarth");

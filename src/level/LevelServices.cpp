@@ -12,7 +12,7 @@
 namespace LevelServices {
 
 namespace {
-constexpr float kNeverShown = -1e9f;
+constexpr float NEVER_SHOWN = -1e9f;
 }
 
 void ShowRewarded(std::function<void(bool)> callback, std::optional<GameEvent> gEvt,
@@ -34,12 +34,12 @@ void ShowInterstitial(std::string_view position, std::function<void()> onComplet
 
 float LastTimeShowInter() {
     GameAds* ads = SceneLookup::Find<GameAds>();
-    return ads ? ads->LastTimeShowInter() : kNeverShown;
+    return ads ? ads->LastTimeShowInter() : NEVER_SHOWN;
 }
 
 float LastTimeShowReward() {
     GameAds* ads = SceneLookup::Find<GameAds>();
-    return ads ? ads->LastTimeShowrReward() : kNeverShown;
+    return ads ? ads->LastTimeShowrReward() : NEVER_SHOWN;
 }
 
 void PostLevel(int level, int duration, bool win) {

@@ -19,7 +19,7 @@ void TowerBreck::Breack() {
 }
 
 void TowerBreck::BreackTimed() {
-    StartRoutine(DestroyAfter(kTimedSeconds));
+    StartRoutine(DestroyAfter(TIMED_SECONDS));
 }
 
 platform::Routine TowerBreck::DestroyAfter(float seconds) {

@@ -14,7 +14,7 @@
 
 class TowerBreck : public platform::Cloneable<TowerBreck> {
 public:
-    static constexpr float kTimedSeconds = 1;
+    static constexpr float TIMED_SECONDS = 1;
 
     platform::ChildRef<SpineBase> spineBase{"display"};
     std::string animBreack = "break";

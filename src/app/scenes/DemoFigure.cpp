@@ -29,20 +29,20 @@ using namespace platform;
 
 namespace {
 
-constexpr float kGroundTop = -3.4f;  // the top of the demo's ground strip
-constexpr const char* kFigure = "demo_hero";
+constexpr float GROUND_TOP = -3.4f;  // the top of the demo's ground strip
+constexpr const char* FIGURE = "demo_hero";
 
 struct Clip {
     const char* name;
     bool loop;
     float seconds;  // how long it is shown
 };
-constexpr std::array<Clip, 6> kClips{{{"idle", true, 2.4f},
-                                      {"run", true, 1.8f},
-                                      {"attack", false, 1.2f},
-                                      {"hit", false, 0.8f},
-                                      {"win", true, 2.0f},
-                                      {"lose", false, 1.6f}}};
+constexpr std::array<Clip, 6> CLIPS{{{"idle", true, 2.4f},
+                                     {"run", true, 1.8f},
+                                     {"attack", false, 1.2f},
+                                     {"hit", false, 0.8f},
+                                     {"win", true, 2.0f},
+                                     {"lose", false, 1.6f}}};
 
 // Plays the clips in turn, names the one playing, and throws the figure on Space.
 class FigureShowcase : public Cloneable<FigureShowcase> {
@@ -61,15 +61,15 @@ public:
         }
         if (ragdoll && ragdoll->isActive()) return;
         shownFor_ += Time::deltaTime();
-        if (shownFor_ >= kClips[clip_].seconds) Play((clip_ + 1) % kClips.size());
+        if (shownFor_ >= CLIPS[clip_].seconds) Play((clip_ + 1) % CLIPS.size());
     }
 
 private:
     void Play(size_t index) {
         clip_ = index;
         shownFor_ = 0;
-        GetComponent<SkeletonAnimation>()->SetAnimation(0, kClips[index].name, kClips[index].loop);
-        if (caption) caption->text = kClips[index].name;
+        GetComponent<SkeletonAnimation>()->SetAnimation(0, CLIPS[index].name, CLIPS[index].loop);
+        if (caption) caption->text = CLIPS[index].name;
     }
 
     // Once the thrown figure rests: a short wait, then it fades back in where it stood.
@@ -113,7 +113,7 @@ SkeletonAnimation* AddFigure(Scene& scene, const char* name, Vector3 at, float s
     o->transform().localPosition = at;
     o->transform().localScale = {scale, scale, 1};
     auto* figure = o->AddComponent<SkeletonAnimation>();
-    figure->skeletonName = kFigure;
+    figure->skeletonName = FIGURE;
     o->AddComponent<SkeletonRenderer>()->sortingOrder = order;
     return figure;
 }
@@ -131,12 +131,12 @@ TextRenderer* AddCaption(Scene& scene, const char* name, Vector3 at) {
 }
 
 void BuildShowcase(Scene& scene) {
-    Physics2D::SetGroundHeight(kGroundTop);
-    SkeletonAnimation* hero = AddFigure(scene, "Demo Hero", {-0.05f, kGroundTop, 0}, 0.85f, 6);
+    Physics2D::SetGroundHeight(GROUND_TOP);
+    SkeletonAnimation* hero = AddFigure(scene, "Demo Hero", {-0.05f, GROUND_TOP, 0}, 0.85f, 6);
     hero->initialSkin = "Skin_1";
     hero->gameObject()->AddComponent<SkeletonRagdoll>();
     auto* showcase = hero->gameObject()->AddComponent<FigureShowcase>();
-    showcase->caption = AddCaption(scene, "Demo Hero Caption", {-0.05f, kGroundTop - 0.35f, 0});
+    showcase->caption = AddCaption(scene, "Demo Hero Caption", {-0.05f, GROUND_TOP - 0.35f, 0});
     AddCaption(scene, "Demo Hint", {0, -4.75f, 0})->text = "Space: ragdoll";
 
     SkeletonAnimation* runner = AddFigure(scene, "Ghost Runner", {0.6f, -4.55f, 0}, 0.6f, 7);
@@ -173,7 +173,7 @@ void BuildPanel(Scene& scene) {
     figureRect->SetOffsetMin({16, 64});    // above the caption
     figureRect->SetOffsetMax({-16, -96});  // room for a raised sword
     auto* figure = figureObject->AddComponent<SkeletonAnimation>();
-    figure->skeletonName = kFigure;
+    figure->skeletonName = FIGURE;
     figure->initialAnimation = "win";
     auto* graphic = figureObject->AddComponent<SkeletonGraphic>();
     graphic->sizing = SkeletonGraphic::Sizing::Fit;

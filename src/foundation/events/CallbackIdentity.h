@@ -20,7 +20,7 @@ public:
     template <class Method>
     static CallbackIdentity Of(const void* receiver, Method method) {
         static_assert(std::is_trivially_copyable_v<Method>);
-        static_assert(sizeof(Method) <= kMethodBytes, "method pointer larger than expected");
+        static_assert(sizeof(Method) <= METHOD_BYTES, "method pointer larger than expected");
         CallbackIdentity id;
         id.receiver_ = receiver;
         std::memcpy(id.method_, &method, sizeof(Method));
@@ -36,14 +36,14 @@ public:
     }
 
     bool operator==(const CallbackIdentity& o) const {
-        return receiver_ == o.receiver_ && std::memcmp(method_, o.method_, kMethodBytes) == 0;
+        return receiver_ == o.receiver_ && std::memcmp(method_, o.method_, METHOD_BYTES) == 0;
     }
 
 private:
     // A member function pointer is two words under the Itanium ABI (GCC and Clang).
-    static constexpr size_t kMethodBytes = 2 * sizeof(void*);
+    static constexpr size_t METHOD_BYTES = 2 * sizeof(void*);
     const void* receiver_ = nullptr;
-    unsigned char method_[kMethodBytes] = {};
+    unsigned char method_[METHOD_BYTES] = {};
 };
 
 // The handle that tells whether a receiver still lives; the null handle for plain objects,

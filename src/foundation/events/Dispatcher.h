@@ -14,15 +14,15 @@ namespace EventBus {
 template <class Key, DispatchOrder Order>
 class Dispatcher {
 public:
-    static constexpr size_t kTableCapacity = 64;
-    static constexpr size_t kListenerCapacity = 8;
+    static constexpr size_t TABLE_CAPACITY = 64;
+    static constexpr size_t LISTENER_CAPACITY = 8;
 
     struct Listener {
         std::vector<Callback> listeners;
-        Listener() { listeners.reserve(kListenerCapacity); }
+        Listener() { listeners.reserve(LISTENER_CAPACITY); }
     };
 
-    Dispatcher() { listeners.reserve(kTableCapacity); }
+    Dispatcher() { listeners.reserve(TABLE_CAPACITY); }
 
     void AddListener(const Key& key, Callback callback) {
         listeners[key].listeners.push_back(callback);

@@ -18,8 +18,8 @@ namespace EventBus {
 template <class Args, DispatchOrder Order>
 class GenericDispatcher {
 public:
-    static constexpr size_t kTableCapacity = 64;
-    static constexpr size_t kListenerCapacity = 8;
+    static constexpr size_t TABLE_CAPACITY = 64;
+    static constexpr size_t LISTENER_CAPACITY = 8;
 
     // Calls the typed handler of `id` with its own copy of the record.
     using Invoke = void (*)(const CallbackIdentity& id, const Args& record);
@@ -42,8 +42,8 @@ public:
         std::vector<CachedKey> cacheKeys;
 
         Listener() {
-            entries.reserve(kListenerCapacity);
-            if constexpr (Order == DispatchOrder::Snapshot) cacheKeys.reserve(kListenerCapacity);
+            entries.reserve(LISTENER_CAPACITY);
+            if constexpr (Order == DispatchOrder::Snapshot) cacheKeys.reserve(LISTENER_CAPACITY);
         }
 
         int Find(const CallbackIdentity& id) const {
@@ -63,7 +63,7 @@ public:
         int Count() const { return static_cast<int>(entries.size() - freePlaces.size()); }
     };
 
-    GenericDispatcher() { listeners.reserve(kTableCapacity); }
+    GenericDispatcher() { listeners.reserve(TABLE_CAPACITY); }
 
     template <class T, class Receiver, class Owner, class Arg>
     void AddListener(Receiver* receiver, void (Owner::*handler)(Arg)) {

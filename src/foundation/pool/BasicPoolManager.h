@@ -18,7 +18,7 @@ class BasicPoolManager : public SingletonBase {
 public:
     using Pool = ObjectPool;
     using Object = platform::Object;
-    static constexpr int kAutoPoolCapacity = 4;
+    static constexpr int AUTO_POOL_CAPACITY = 4;
 
     BasicPoolManager() = default;
     // Pools are run-time state: a copy of the manager starts with none.
@@ -89,12 +89,12 @@ public:
     }
 
     // A ready copy of the template, active. With `autoPool` a template without a pool gets one
-    // of kAutoPoolCapacity copies first; without a pool the copy is plain and untracked.
+    // of AUTO_POOL_CAPACITY copies first; without a pool the copy is plain and untracked.
     static Object* Spawned(Object* templ, bool autoPool = true) {
         Self* manager = Manager();
         if (!manager || !templ) return nullptr;
         int id = templ->GetInstanceID();
-        if (autoPool && !manager->pools.count(id)) CreatePool(templ, kAutoPoolCapacity);
+        if (autoPool && !manager->pools.count(id)) CreatePool(templ, AUTO_POOL_CAPACITY);
         Pool* pool = manager->FindPool(id);
         if (!pool) return platform::Instantiate(templ);
         Object* copy = pool->TakeWaiting();

@@ -5,7 +5,7 @@
 #include "data/StoredDate.h"
 
 namespace {
-constexpr int kDaysInCalendar = 7;
+constexpr int DAYS_IN_CALENDAR = 7;
 }
 
 DailySave::DailySave() : str_TimeStart(StoredDate::Text(platform::Clock::Today().AddDays(-1))) {}
@@ -21,7 +21,7 @@ int64_t DailySave::DaysSinceClaim() const {
 int DailySave::GetCurIndex() const {
     int received = static_cast<int>(lstIndexReceived.size());
     if (DaysSinceClaim() <= 0) return received - 1;
-    if (received > kDaysInCalendar - 1) return 0;
+    if (received > DAYS_IN_CALENDAR - 1) return 0;
     return received;
 }
 
@@ -36,6 +36,6 @@ void DailySave::AddIndexDay(int index) {
 }
 
 void DailySave::GetUpDate() {
-    if (static_cast<int>(lstIndexReceived.size()) >= kDaysInCalendar && DaysSinceClaim() >= 1)
+    if (static_cast<int>(lstIndexReceived.size()) >= DAYS_IN_CALENDAR && DaysSinceClaim() >= 1)
         lstIndexReceived.clear();
 }

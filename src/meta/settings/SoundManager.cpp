@@ -6,7 +6,7 @@
 #include "platform/core/Engine.h"
 
 namespace {
-constexpr int kVibrateMilliseconds = 40;
+constexpr int VIBRATE_MILLISECONDS = 40;
 }
 
 void SoundManager::PlaySound(const std::string& clip, float volumeScale) {
@@ -29,5 +29,5 @@ bool SoundManager::SoundEnabled() {
 }
 
 void SoundManager::Vibrate() {
-    platform::Vibration::Vibrate(kVibrateMilliseconds);
+    platform::Vibration::Vibrate(VIBRATE_MILLISECONDS);
 }

@@ -18,13 +18,13 @@ using namespace platform;
 
 namespace {
 
-const Color kShade = Color::FromHex(0x1b1530);
-const Color kCard = Color::FromHex(0x3a2f5b);
-const Color kGold = Color::FromHex(0xffd34d);
-const Color kCream = Color::FromHex(0xfff1d6);
-const Color kInk = Color::FromHex(0x2b2233);
-const Color kGreen = Color::FromHex(0x5ccf6b);
-const Color kBannerFace = Color::FromHex(0xff8a3d);
+const Color SHADE = Color::FromHex(0x1b1530);
+const Color CARD = Color::FromHex(0x3a2f5b);
+const Color GOLD = Color::FromHex(0xffd34d);
+const Color CREAM = Color::FromHex(0xfff1d6);
+const Color INK = Color::FromHex(0x2b2233);
+const Color GREEN = Color::FromHex(0x5ccf6b);
+const Color BANNER_FACE = Color::FromHex(0xff8a3d);
 
 // What the countdown says; the labels change only when this or the second does.
 enum class State { Waiting, RewardWaiting, RewardEarned, Closable };
@@ -95,11 +95,11 @@ void HouseAdCanvasView::Build() {
 void HouseAdCanvasView::BuildFullScreen(Object* root) {
     Object* panel = root->CreateChild("HouseAd");
     RectTransform::Of(panel)->Stretch();
-    panel->AddComponent<Image>()->color = kShade;  // takes every press meant for the game
+    panel->AddComponent<Image>()->color = SHADE;  // takes every press meant for the game
     fullScreen_ = panel;
 
-    title_ = Label(panel, "Title", {0, 640}, {1000, 160}, 70, kGold);
-    Object* card = Box(panel, "Card", {0, 40}, {760, 760}, kCard);
+    title_ = Label(panel, "Title", {0, 640}, {1000, 160}, 70, GOLD);
+    Object* card = Box(panel, "Card", {0, 40}, {760, 760}, CARD);
     Object* picture = card->CreateChild("Picture");
     Place(picture, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {620, 620});
     Image* image = picture->AddComponent<Image>();
@@ -107,15 +107,15 @@ void HouseAdCanvasView::BuildFullScreen(Object* root) {
     image->preserveAspect = true;
     picture->AddComponent<Button>()->onClick.AddListener(
         [] { HouseAdPlayer::Current().PressAd(); });
-    Label(card, "Tagline", {0, -330}, {740, 80}, 48, kCream)->SetText("Tap to play now");
+    Label(card, "Tagline", {0, -330}, {740, 80}, 48, CREAM)->SetText("Tap to play now");
 
-    countdown_ = Label(panel, "Countdown", {0, -480}, {900, 110}, 60, kCream);
+    countdown_ = Label(panel, "Countdown", {0, -480}, {900, 110}, 60, CREAM);
 
-    Object* progress = Box(panel, "Progress", {0, -600}, {760, 46}, kInk);
+    Object* progress = Box(panel, "Progress", {0, -600}, {760, 46}, INK);
     Object* fill = progress->CreateChild("Fill");
     RectTransform::Of(fill)->Stretch();
     Image* fillImage = fill->AddComponent<Image>();
-    fillImage->color = kGreen;
+    fillImage->color = GREEN;
     fillImage->type = ImageType::Filled;
     fillImage->fillMethod = FillMethod::Horizontal;
     fillImage->fillOrigin = 0;
@@ -125,10 +125,10 @@ void HouseAdCanvasView::BuildFullScreen(Object* root) {
 
     Object* close = panel->CreateChild("Close");
     Place(close, {1, 1}, {1, 1}, {-110, -110}, {130, 130});
-    close->AddComponent<Image>()->color = kCream;
+    close->AddComponent<Image>()->color = CREAM;
     close->AddComponent<Button>()->onClick.AddListener(
         [] { HouseAdPlayer::Current().PressClose(); });
-    Label(close, "X", {0, 0}, {130, 130}, 80, kInk)->SetText("X");
+    Label(close, "X", {0, 0}, {130, 130}, 80, INK)->SetText("X");
     close_ = close;
 
     panel->SetActive(false);
@@ -148,7 +148,7 @@ void HouseAdCanvasView::BuildBanner(Object* root) {
     rt->SetOffsetMin({12, 12});
     rt->SetOffsetMax({-12, -12});
     Image* faceImage = face->AddComponent<Image>();
-    faceImage->color = kBannerFace;
+    faceImage->color = BANNER_FACE;
     faceImage->raycastTarget = false;
     Object* icon = face->CreateChild("Icon");
     Place(icon, {0, 0.5f}, {0, 0.5f}, {70, 0}, {110, 110});
@@ -156,7 +156,7 @@ void HouseAdCanvasView::BuildBanner(Object* root) {
     iconImage->sprite = Sprites::Load("sprites/icons/CHEST");
     iconImage->preserveAspect = true;
     iconImage->raycastTarget = false;
-    Text* label = Label(face, "Label", {50, 0}, {860, 110}, 50, kInk);
+    Text* label = Label(face, "Label", {50, 0}, {860, 110}, 50, INK);
     label->SetText("New towers every day!");
 
     strip->SetActive(false);
