@@ -98,11 +98,11 @@ TEST(Autoplay, ALevelTheSolverCannotWinIsReportedNotPlayed) {
 }
 
 TEST(Autoplay, GoesOnToTheNextLevelsAndStopsAfterTheLast) {
-    AutoplayScene scene(28, true);
+    AutoplayScene scene(98, true);
     ASSERT_TRUE(scene.Play(1800));
     ASSERT_EQ(scene.Outcomes().size(), 2u);
-    EXPECT_EQ(scene.Outcomes()[0].level, 28);
-    EXPECT_EQ(scene.Outcomes()[1].level, 29);
+    EXPECT_EQ(scene.Outcomes()[0].level, 98);
+    EXPECT_EQ(scene.Outcomes()[1].level, 99);
     EXPECT_TRUE(scene.log.Contains("[Autoplay] 2 levels played"));
 }
 
