@@ -30,7 +30,7 @@ const char* UsageText() {
     return "usage: towerkin [--headless] [--frames N] [--seconds S] [--screenshot FILE [--at S]]\n"
            "                [--data-dir DIR] [--assets DIR] [--config FILE] [--seed N]\n"
            "                [--window WxH] [--level N] [--autoplay] [--demo]\n"
-           "                [--record FILE | --replay FILE]\n";
+           "                [--record FILE | --replay FILE] [--verbose | --log-level LEVEL]\n";
 }
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string* error) {
@@ -56,6 +56,11 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
             o.autoplay = true;
         } else if (flag == "--demo") {
             o.demo = true;
+        } else if (flag == "--verbose") {
+            o.logLevel = platform::LogLevel::Debug;
+        } else if (flag == "--log-level") {
+            if (!value(v) || !platform::Log::ParseLevel(v, o.logLevel))
+                return fail("--log-level needs debug, info, warning or error");
         } else if (flag == "--frames") {
             if (!value(v) || !ParseNumber(v, o.frames) || o.frames <= 0)
                 return fail("--frames needs a whole number above 0");

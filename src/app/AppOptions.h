@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/Log.h"
+
 namespace app {
 
 struct AppOptions {
@@ -22,6 +24,8 @@ struct AppOptions {
     std::string recordFile;  // --record: the session is written here, frame by frame
     std::string replayFile;  // --replay: the session is played from here
     bool demo = false;       // scene 0 is the platform demo instead of the game
+    // What reaches stderr: information and above unless --verbose or --log-level says otherwise.
+    platform::LogLevel logLevel = platform::LogLevel::Info;
     bool help = false;
 };
 

@@ -37,6 +37,7 @@ constexpr double DEFAULT_HEADLESS_SECONDS = 10;
 
 int Application::Run() {
     const AppOptions& o = options_;
+    platform::Log::SetConsoleLevel(o.logLevel);
     if (!o.dataDir.empty()) platform::DataDirectory::SetOverride(o.dataDir);
     if (!o.assetsDir.empty()) platform::Assets::SetRoot(o.assetsDir);
     if (!o.configFile.empty()) platform::Settings::SetConfigFile(o.configFile);

@@ -258,7 +258,7 @@ bool LevelAutoplay::Plan(GamePlayManager* manager) {
         floorNames_.push_back(board.castle ? fmt::format("column {} floor {}", bf.column, bf.row)
                                            : fmt::format("tower {} floor {}", bf.column, bf.row));
     }
-    Log::Info(fmt::format("[Autoplay] level {}: {} moves", level_, line_.size()));
+    Log::Debug(fmt::format("[Autoplay] level {}: {} moves", level_, line_.size()));
     return true;
 }
 
@@ -326,7 +326,7 @@ void LevelAutoplay::MoveDone() {
 
 void LevelAutoplay::EndLevel(bool won, std::string why) {
     LevelOutcome outcome{level_, won, move_, std::move(why)};
-    Log::Info("[Autoplay] " + outcome.Describe());
+    Log::Debug("[Autoplay] " + outcome.Describe());
     outcomes_.push_back(outcome);
     if (HeroGestures::Get().Busy()) HeroGestures::Get().Cancel();
     phase_ = Phase::Between;

@@ -64,7 +64,7 @@ bool PlayerSaveFile::Save(const PlayerData& playerData, const std::string& path)
     fs::path directory = fs::path(path).parent_path();
     std::error_code ec;
     if (!directory.empty() && !fs::is_directory(directory, ec)) {
-        Log::Error("CreateFile");
+        Log::Debug("CreateFile");
         fs::create_directories(directory, ec);  // a failure shows in the write below
     }
     std::string error;
@@ -73,6 +73,6 @@ bool PlayerSaveFile::Save(const PlayerData& playerData, const std::string& path)
             fmt::format("[DATA] Write file failed.\n <path>: {}\n <error>: {}", path, error));
         return false;
     }
-    Log::Info("[DATA] Write file completed.\n <path>: " + path + "\n <content>: " + content);
+    Log::Debug("[DATA] Write file completed.\n <path>: " + path + "\n <content>: " + content);
     return true;
 }

@@ -88,7 +88,7 @@ void EnemyNormal::AddForce(platform::Vector3 forceUp) {
 }
 
 void EnemyNormal::Die() {
-    platform::Log::Info("Enemy Die");
+    platform::Log::Debug("Enemy Die");
     alive = false;
     tween.Kill();
     platform::Ref<EnemyNormal> self(this);

@@ -11,7 +11,7 @@ void EnemyRagdoll::AddForce(platform::Vector3 force, std::function<void()> callb
     callback = std::move(callback_);
     // Box2D bodies carry no movement constraints to lift: the throw is free in x, y and turn.
     if (platform::SkeletonRagdoll* r = SkeletonRagdoll()) r->Throw({force.x, force.y});
-    platform::Log::Info("Enemy Die");
+    platform::Log::Debug("Enemy Die");
     StopAllRoutines();
     StartRoutine(WaitThenDie());
 }

@@ -83,11 +83,11 @@ void GamePlayManager::LogPointer() const {
     auto text = [](platform::Vector3 v) {
         return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z);
     };
-    platform::Log::Info("WorldToScreenPoint " + text(cam->WorldToScreen(screen)));
-    platform::Log::Info("WorldToViewportPoint " + text(cam->WorldToViewportPoint(screen)));
-    platform::Log::Info("ScreenToViewportPoint " + text(cam->ScreenToViewportPoint(screen)));
-    platform::Log::Info("ScreenToWorldPoint " + text(cam->ScreenToWorld(screen)));
-    platform::Log::Info("mousePosition " + text(screen));
+    platform::Log::Debug("WorldToScreenPoint " + text(cam->WorldToScreen(screen)));
+    platform::Log::Debug("WorldToViewportPoint " + text(cam->WorldToViewportPoint(screen)));
+    platform::Log::Debug("ScreenToViewportPoint " + text(cam->ScreenToViewportPoint(screen)));
+    platform::Log::Debug("ScreenToWorldPoint " + text(cam->ScreenToWorld(screen)));
+    platform::Log::Debug("mousePosition " + text(screen));
 }
 
 void GamePlayManager::SetHero(HeroMain* newHero) {
@@ -317,12 +317,12 @@ void GamePlayManager::AffterClearFloor() {
     float T = LevelServices::CountryConfigNow().timeCapping;
     float now = Now();
     if (now - timePlayerAction > T) {
-        platform::Log::Info("[GameAds] So long Active");
+        platform::Log::Debug("[GameAds] So long Active");
         timePlayerAction = now;
         if (now - LevelServices::LastTimeShowInter() < T)
-            platform::Log::Info("[AppOpenAd] Too Close Inter");
+            platform::Log::Debug("[AppOpenAd] Too Close Inter");
         else if (now - LevelServices::LastTimeShowReward() < T)
-            platform::Log::Info("[AppOpenAd] Too Close Reward");
+            platform::Log::Debug("[AppOpenAd] Too Close Reward");
         else
             LevelServices::ShowInterstitial("InGame", nullptr);
     }

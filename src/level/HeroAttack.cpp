@@ -92,7 +92,7 @@ std::string HeroAttack::RandomAttack(const std::vector<std::string>& lstNameAtta
         name = lstAttackCoppy.front();
     }
     lstAttackCache.push_back(name);
-    platform::Log::Info("[HeroMain] Log name Attack:" + name);
+    platform::Log::Debug("[HeroMain] Log name Attack:" + name);
     return name;
 }
 

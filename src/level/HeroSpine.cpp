@@ -160,7 +160,7 @@ void HeroSpine::SetSkinByColor(platform::Color color) {
             std::find(ignoreSlots.begin(), ignoreSlots.end(), name) != ignoreSlots.end() ||
             name.find("eff") != std::string::npos;  // "effect" contains "eff"
         if (ignored) {
-            platform::Log::Info("Ignore " + name);
+            platform::Log::Debug("Ignore " + name);
         } else if (std::find(lstSlotWeapon.begin(), lstSlotWeapon.end(), name) !=
                    lstSlotWeapon.end()) {
             slot.color = kWeaponBlue;

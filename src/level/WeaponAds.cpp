@@ -44,7 +44,7 @@ void WeaponAds::Equipment(std::function<void(bool)> callback) {
                 if (callback) callback(false);
                 return;
             }
-            platform::Log::Info("Delete weapon");
+            platform::Log::Debug("Delete weapon");
             if (self) platform::Object::Destroy(self->gameObject());
             if (callback) callback(true);
         },

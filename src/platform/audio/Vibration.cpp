@@ -24,7 +24,7 @@ bool OpenHaptic() {
     if (looked) return false;
     looked = true;
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) {
-        Log::Info(fmt::format("[Vibration] No haptics ({}); vibration is off", SDL_GetError()));
+        Log::Debug(fmt::format("[Vibration] No haptics ({}); vibration is off", SDL_GetError()));
         return false;
     }
     for (int i = 0; i < SDL_NumHaptics() && !haptic; ++i) {
@@ -39,7 +39,7 @@ bool OpenHaptic() {
     }
     if (!haptic) {
         SDL_QuitSubSystem(SDL_INIT_HAPTIC);
-        Log::Info("[Vibration] No haptic device; vibration is off");
+        Log::Debug("[Vibration] No haptic device; vibration is off");
     }
     return haptic != nullptr;
 }

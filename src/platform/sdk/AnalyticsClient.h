@@ -38,6 +38,9 @@ public:
     // Whether an asynchronous remote-configuration step completed.
     using Completion = std::function<void(bool completed)>;
 
+    // The service named when remote configuration is offline (see OfflineNotice).
+    static constexpr std::string_view REMOTE_CONFIG_SERVICE = "remote configuration";
+
     virtual ~AnalyticsClient() = default;
 
     // Answers once with whether the client can be used.

@@ -2,6 +2,7 @@
 
 #include "platform/sdk/HttpService.h"
 #include "platform/system/Log.h"
+#include "platform/system/OfflineNotice.h"
 #include "platform/time/Time.h"
 
 namespace platform {
@@ -27,7 +28,7 @@ void AnalyticsCollector::Flush() {
     request.body = Json::Write(batch_);
     batch_ = JsonValue::array();
     HttpService::Client().Send(std::move(request), [](const HttpResponse& response) {
-        if (response.ok()) return;
+        if (response.ok() || OfflineNotice::Unreachable("analytics collector", response)) return;
         // The error text never carries the URL's query.
         Log::Warning(fmt::format("[LocalAnalytics] Collector post failed: {}", response.error));
     });

@@ -4,6 +4,7 @@
 #include "platform/sdk/Settings.h"
 #include "platform/system/DataDirectory.h"
 #include "platform/system/JsonParseTask.h"
+#include "platform/system/OfflineNotice.h"
 #include "platform/time/Time.h"
 
 namespace platform {
@@ -60,7 +61,7 @@ void LocalAnalytics::Fetch(double cacheAgeSeconds, Completion done) {
         Answer(std::move(done), true);
         return;
     }
-    if (remoteUrl_.empty()) {  // offline: nowhere to fetch from
+    if (OfflineNotice::NoEndpoint(REMOTE_CONFIG_SERVICE, remoteUrl_)) {
         Answer(std::move(done), false);
         return;
     }
@@ -73,6 +74,7 @@ void LocalAnalytics::Fetch(double cacheAgeSeconds, Completion done) {
         std::move(request), [this, alive, done = std::move(done)](const HttpResponse& response) {
             if (alive.expired()) return;
             if (!response.ok()) {
+                OfflineNotice::Unreachable(REMOTE_CONFIG_SERVICE, response);
                 if (done) done(false);
                 return;
             }

@@ -33,7 +33,7 @@ void LocalAttribution::SendEvent(const std::string& eventName, const Values& val
     line["values"] = std::move(written);
     file_.Append(line);
     if (debug_)
-        Log::Info(fmt::format("[LocalAttribution] {} {}", eventName, Json::Write(line["values"])));
+        Log::Debug(fmt::format("[LocalAttribution] {} {}", eventName, Json::Write(line["values"])));
 }
 
 }  // namespace platform

@@ -17,6 +17,8 @@ std::unique_ptr<FILE, FileCloser> logFile;
 
 const char* LevelName(LogLevel l) {
     switch (l) {
+        case LogLevel::Debug:
+            return "debug";
         case LogLevel::Info:
             return "info";
         case LogLevel::Warning:
@@ -47,6 +49,19 @@ void Log::SetFile(const std::string& path) {
 
 void Log::SetConsoleLevel(LogLevel level) {
     consoleLevel = level;
+}
+
+LogLevel Log::ConsoleLevel() {
+    return consoleLevel;
+}
+
+bool Log::ParseLevel(std::string_view name, LogLevel& level) {
+    for (LogLevel l : {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error}) {
+        if (name != LevelName(l)) continue;
+        level = l;
+        return true;
+    }
+    return false;
 }
 
 LogCapture::LogCapture(bool quiet) : quiet_(quiet), previous_(activeCapture) {

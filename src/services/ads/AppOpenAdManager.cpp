@@ -36,10 +36,10 @@ void AppOpenAdManager::Awake() {
     platform::Ref<AppOpenAdManager> self = this;
     platform::AppOpenAds::Current().Initialize([self](const platform::AdapterStatusMap& status) {
         if (!self) return;
-        Log::Info("[AppOpenAd] MobileAds Initialized");
+        Log::Debug("[AppOpenAd] MobileAds Initialized");
         for (const auto& [name, adapter] : status) {
             if (adapter.ready)
-                Log::Info(fmt::format("[AppOpenAd] MobileAds {} adapter initialized", name));
+                Log::Debug(fmt::format("[AppOpenAd] MobileAds {} adapter initialized", name));
             else
                 Log::Warning(fmt::format("[AppOpenAd] MobileAds {} adapter no initialize", name));
         }
@@ -72,7 +72,7 @@ const std::string& AppOpenAdManager::TierId() const {
 
 void AppOpenAdManager::LoadAOA() {
     if (!isInitialized) return;
-    Log::Info(fmt::format("Start request Open App Ads Tier {}", tierIndex));
+    Log::Debug(fmt::format("Start request Open App Ads Tier {}", tierIndex));
     platform::Ref<AppOpenAdManager> self = this;
     platform::AppOpenAds::Current().Load(
         TierId(), platform::ScreenOrientation::Portrait,
@@ -100,7 +100,7 @@ void AppOpenAdManager::OnLoaded(std::shared_ptr<AppOpenAd> loaded) {
 }
 
 void AppOpenAdManager::OnLoadFailed(const std::string& message) {
-    Log::Info(fmt::format("Failed to load the ad. (reason: {}), tier {}", message, tierIndex));
+    Log::Debug(fmt::format("Failed to load the ad. (reason: {}), tier {}", message, tierIndex));
     tierIndex++;
     if (tierIndex < 4)
         LoadAOA();
@@ -117,7 +117,7 @@ bool AppOpenAdManager::ShowAdIfAvailable() {
     platform::Ref<AppOpenAdManager> self = this;
     ad->closed = [self] {
         if (!self) return;
-        Log::Info("[AppOpenAd] Closed app open ad");
+        Log::Debug("[AppOpenAd] Closed app open ad");
         self->DropAd();
         self->isShowingAd = false;
         AdAudioPause::Current().Release(AdAudioHolder::AppOpen);
@@ -125,20 +125,20 @@ bool AppOpenAdManager::ShowAdIfAvailable() {
     };
     ad->failedToShow = [self](const std::string& message) {
         if (!self) return;
-        Log::Info(fmt::format("[AppOpenAd] Failed to present the ad (reason: {})", message));
+        Log::Debug(fmt::format("[AppOpenAd] Failed to present the ad (reason: {})", message));
         self->DropAd();
         AdAudioPause::Current().Release(AdAudioHolder::AppOpen);
         self->LoadAd();
     };
     ad->shown = [self] {
         if (!self) return;
-        Log::Info("[AppOpenAd] Displayed app open ad");
+        Log::Debug("[AppOpenAd] Displayed app open ad");
         self->isShowingAd = true;
     };
-    ad->impression = [] { Log::Info("[AppOpenAd] Recorded ad impression"); };
+    ad->impression = [] { Log::Debug("[AppOpenAd] Recorded ad impression"); };
     ad->paid = [](const platform::AdValue& value) {
-        Log::Info(fmt::format("[AppOpenAd] Received paid event. (currency: {}, value: {}",
-                              value.currencyCode, value.valueMicros));
+        Log::Debug(fmt::format("[AppOpenAd] Received paid event. (currency: {}, value: {}",
+                               value.currencyCode, value.valueMicros));
     };
     AdAudioPause::Current().Hold(AdAudioHolder::AppOpen);
     ad->Show();
@@ -157,11 +157,11 @@ void AppOpenAdManager::OnApplicationPause(bool pause) {
     const float lastInter = ads ? ads->LastTimeShowInter() : 0;
     const float lastReward = ads ? ads->LastTimeShowrReward() : 0;
     if (now - lastInter < 1) {
-        Log::Info("[AppOpenAd] Too Close Inter");
+        Log::Debug("[AppOpenAd] Too Close Inter");
         return;
     }
     if (now - lastReward < 1) {
-        Log::Info("[AppOpenAd] Too Close Reward");
+        Log::Debug("[AppOpenAd] Too Close Reward");
         return;
     }
     if (!pause && !FullScreenAdShowing() && ConfigResumeApp) {

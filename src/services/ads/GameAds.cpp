@@ -82,7 +82,7 @@ void GameAds::DrawHouseAds(bool interactive) {
 }
 
 void GameAds::OnSdkInitialized() {
-    Log::Info("[MaxSDK]MAX SDK Initialized");
+    Log::Debug("[MaxSDK]MAX SDK Initialized");
     InitializeInterstitialAds();
     InitializeRewardedAds();
     InitializeBannerAds();
@@ -112,7 +112,7 @@ void GameAds::InitializeInterstitialAds() {
 }
 
 void GameAds::LoadInterstitial() {
-    Log::Info("[MaxSDK]Loading Inter....");
+    Log::Debug("[MaxSDK]Loading Inter....");
     Sdk().LoadInterstitial(InterstitialAdUnitId);
 }
 
@@ -123,30 +123,30 @@ bool GameAds::ShowInterstitial(std::string_view position, std::function<void()> 
 
     bool allowed = !IsEarlyLevel(level) || AdServiceLinks::TurnOnAdsTutorial();
     if (allowed && isInterShowing) {
-        Log::Info("[MaxSDK] Interstitial Ad is showing");
+        Log::Debug("[MaxSDK] Interstitial Ad is showing");
     } else if (allowed) {
         if (Sdk().IsInterstitialReady(InterstitialAdUnitId)) {
-            Log::Info("[MaxSDK]Show Inter");
+            Log::Debug("[MaxSDK]Show Inter");
             interCallback = std::move(onCompleted);
             isInterShowing = true;
             AdAudioPause::Current().Hold(AdAudioHolder::Interstitial);
             Sdk().ShowInterstitial(InterstitialAdUnitId, std::string(position));
             return true;
         }
-        Log::Info("[MaxSDK]Inter not ready");
+        Log::Debug("[MaxSDK]Inter not ready");
     }
     if (onCompleted) onCompleted();
     return false;
 }
 
 void GameAds::OnInterstitialHidden() {
-    Log::Info("[MaxSDK]Interstitial dismissed");
+    Log::Debug("[MaxSDK]Interstitial dismissed");
     FinishInterstitial();
 }
 
 void GameAds::OnInterstitialDisplayFailed(const AdError& error) {
-    Log::Info(fmt::format("[MaxSDK]Interstitial failed to display with error code: :{}",
-                          platform::ToString(error.code)));
+    Log::Debug(fmt::format("[MaxSDK]Interstitial failed to display with error code: :{}",
+                           platform::ToString(error.code)));
     FinishInterstitial();
 }
 
@@ -171,14 +171,14 @@ void GameAds::InitializeRewardedAds() {
     events.displayFailed = [self](const AdInfo&, const AdError& error) {
         if (self) self->OnRewardedDisplayFailed(error);
     };
-    events.displayed = [](const AdInfo&) { Log::Info("[MaxSDK]Rewarded ad displayed"); };
-    events.clicked = [](const AdInfo&) { Log::Info("[MaxSDK]Rewarded ad clicked"); };
+    events.displayed = [](const AdInfo&) { Log::Debug("[MaxSDK]Rewarded ad displayed"); };
+    events.clicked = [](const AdInfo&) { Log::Debug("[MaxSDK]Rewarded ad clicked"); };
     events.hidden = [self](const AdInfo&) {
         if (self) self->OnRewardedHidden();
     };
     events.rewardReceived = [self](const AdInfo&, const platform::AdReward&) {
         if (!self) return;
-        Log::Info("[MaxSDK]Rewarded ad received reward");
+        Log::Debug("[MaxSDK]Rewarded ad received reward");
         self->receiveReward = true;
     };
     events.revenuePaid = OnAdRevenuePaid;
@@ -186,7 +186,7 @@ void GameAds::InitializeRewardedAds() {
 }
 
 void GameAds::LoadRewardedAd() {
-    Log::Info("[MaxSDK]Loading Reward....");
+    Log::Debug("[MaxSDK]Loading Reward....");
     Sdk().LoadRewardedAd(RewardedAdUnitId);
 }
 
@@ -195,10 +195,10 @@ void GameAds::ShowRewarded(std::function<void(bool)> callback, std::optional<Gam
     if (gEvt) AdServiceLinks::LogEverywhere(gEvt->Add("level", PlayerLevel()));
 
     if (isRewardShowing) {
-        Log::Info("[GameAds] Reward Ad is showing");
+        Log::Debug("[GameAds] Reward Ad is showing");
         if (callback) callback(false);
     } else if (Sdk().IsRewardedAdReady(RewardedAdUnitId)) {
-        Log::Info("[MaxSDK]Reward Showing");
+        Log::Debug("[MaxSDK]Reward Showing");
         rewardCallBack = std::move(callback);
         receiveReward = false;
         isRewardShowing = true;
@@ -208,12 +208,12 @@ void GameAds::ShowRewarded(std::function<void(bool)> callback, std::optional<Gam
         receiveReward = false;
         isRewardShowing = false;
         if (callback) callback(false);
-        Log::Info("[MaxSDK]Reward not ready");
+        Log::Debug("[MaxSDK]Reward not ready");
     }
 }
 
 void GameAds::OnRewardedHidden() {
-    Log::Info("[MaxSDK]Rewarded ad dismissed");
+    Log::Debug("[MaxSDK]Rewarded ad dismissed");
     // The caller hears the result while IsRewardShowing is still true, as it always has; the
     // callback is taken out first so a repeated close finds nothing to call.
     std::function<void(bool)> callback = std::exchange(rewardCallBack, nullptr);
@@ -227,8 +227,8 @@ void GameAds::OnRewardedHidden() {
 }
 
 void GameAds::OnRewardedDisplayFailed(const AdError& error) {
-    Log::Info(fmt::format("[MaxSDK]Rewarded ad failed to display with error code: {}",
-                          platform::ToString(error.code)));
+    Log::Debug(fmt::format("[MaxSDK]Rewarded ad failed to display with error code: {}",
+                           platform::ToString(error.code)));
     receiveReward = false;
     isRewardShowing = false;
     AdAudioPause::Current().Release(AdAudioHolder::Rewarded);
@@ -246,14 +246,14 @@ void GameAds::ListenForLoads(platform::AdUnitEvents& events, int GameAds::*retry
     platform::Ref<GameAds> self = this;
     events.loaded = [self, retryAttempt, loadedLine](const AdInfo&) {
         if (!self) return;
-        Log::Info(loadedLine);
+        Log::Debug(loadedLine);
         self.Get()->*retryAttempt = 0;
     };
     events.loadFailed = [self, retryAttempt, interstitial, failedLine](const std::string&,
                                                                        const AdError& error) {
         if (!self) return;
         double delay = NextRetryDelay(self.Get()->*retryAttempt);
-        Log::Info(fmt::format("{}{}", failedLine, platform::ToString(error.code)));
+        Log::Debug(fmt::format("{}{}", failedLine, platform::ToString(error.code)));
         self->StartRoutine(self->RetryLoad(delay, interstitial));
     };
 }
@@ -270,12 +270,12 @@ platform::Routine GameAds::RetryLoad(double delaySeconds, bool interstitial) {
 
 void GameAds::InitializeBannerAds() {
     auto& events = Sdk().banner;
-    events.loaded = [](const AdInfo&) { Log::Info("[MaxSDK]Banner ad loaded"); };
+    events.loaded = [](const AdInfo&) { Log::Debug("[MaxSDK]Banner ad loaded"); };
     events.loadFailed = [](const std::string&, const AdError& error) {
-        Log::Info(fmt::format("[MaxSDK]Banner ad failed to load with error code: {}",
-                              platform::ToString(error.code)));
+        Log::Debug(fmt::format("[MaxSDK]Banner ad failed to load with error code: {}",
+                               platform::ToString(error.code)));
     };
-    events.clicked = [](const AdInfo&) { Log::Info("[MaxSDK]Banner ad clicked"); };
+    events.clicked = [](const AdInfo&) { Log::Debug("[MaxSDK]Banner ad clicked"); };
     events.revenuePaid = OnAdRevenuePaid;
     Sdk().CreateBanner(BannerAdUnitId, platform::BannerPosition::BottomCenter);
     Sdk().SetBannerBackgroundColor(BannerAdUnitId, platform::Color{0, 0, 0, 0});

@@ -18,7 +18,7 @@ void GameAppsflyer::Awake() {
     sdk.SetIsDebug(isDebug);
     sdk.InitSdk(devKey, appID);
     sdk.StartSdk();
-    platform::Log::Info("[GameAppsflyer] Attribution SDK initialized");
+    platform::Log::Debug("[GameAppsflyer] Attribution SDK initialized");
 }
 
 void GameAppsflyer::LogEvent(const GameEvent& evt) {

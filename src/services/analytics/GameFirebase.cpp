@@ -8,6 +8,7 @@
 #include "platform/sdk/AnalyticsClient.h"
 #include "platform/system/Json.h"
 #include "platform/system/Log.h"
+#include "platform/system/OfflineNotice.h"
 #include "platform/system/Prefs.h"
 #include "services/country/NetworkLocation.h"
 
@@ -57,7 +58,7 @@ void GameFirebase::OnAwake() {
                                 platform::ToString(status)));
                 return;
             }
-            Log::Info("[GameFirebase] Initialized");
+            Log::Debug("[GameFirebase] Initialized");
             self->isInitialized = true;
             self->StartRemoteConfig();
         });
@@ -84,34 +85,36 @@ void GameFirebase::StartRemoteConfig() {
     std::string current;
     if (auto list = ListConfigCountry()) current = ListText(*list);
     platform::Ref<GameFirebase> self = this;
-    Log::Info("[FirebaseRemoteConfig] Set defaults value");
+    Log::Debug("[FirebaseRemoteConfig] Set defaults value");
     AnalyticsClient::Current().SetDefaults(
         {{std::string(LIST_CONFIG_COUNTRY), current}}, [self](bool completed) {
             if (!self) return;
             if (completed)
-                Log::Info("[FirebaseRemoteConfig] Set defaults value completed");
+                Log::Debug("[FirebaseRemoteConfig] Set defaults value completed");
             else
                 Log::Error("[FirebaseRemoteConfig] Set defaults value failed");
-            Log::Info("[FirebaseRemoteConfig] Fetch");
+            Log::Debug("[FirebaseRemoteConfig] Fetch");
             AnalyticsClient::Current().Fetch(0, [self](bool fetched) {
                 if (!self) return;
                 if (!fetched) {
-                    Log::Error("[FirebaseRemoteConfig] Fetch failed");
+                    // Offline, the defaults simply stay: the client has said so once already.
+                    if (!platform::OfflineNotice::IsOffline(AnalyticsClient::REMOTE_CONFIG_SERVICE))
+                        Log::Error("[FirebaseRemoteConfig] Fetch failed");
                     return;
                 }
-                Log::Info("[FirebaseRemoteConfig] Fetch completed");
+                Log::Debug("[FirebaseRemoteConfig] Fetch completed");
                 AnalyticsClient::Current().Activate([self](bool activated) {
                     if (!self) return;
                     if (!activated) {
                         Log::Error("[FirebaseRemoteConfig] Activate failed");
                         return;
                     }
-                    Log::Info("[FirebaseRemoteConfig] Fetch and activate completed");
+                    Log::Debug("[FirebaseRemoteConfig] Fetch and activate completed");
                     // Stored whatever it is: the next reads, in this run and later ones, use it.
                     Prefs::SetString(LIST_CONFIG_COUNTRY,
                                      self->GetStringValue(LIST_CONFIG_COUNTRY, ""));
                     self->fireBaseConfigUpdate = true;
-                    Log::Info("[FirebaseRemoteConfig] Activate completed");
+                    Log::Debug("[FirebaseRemoteConfig] Activate completed");
                 });
             });
         });
@@ -126,7 +129,7 @@ bool GameFirebase::Dropping() {
 void GameFirebase::LogEvent(const GameEvent& gameEvent) {
     if (Dropping()) return;
     AnalyticsClient::Current().LogEvent(gameEvent.Name(), gameEvent.BuildFirebase());
-    Log::Info(fmt::format("[FirebaseAnalytics] Log Event: {}", gameEvent.ToString()));
+    Log::Debug(fmt::format("[FirebaseAnalytics] Log Event: {}", gameEvent.ToString()));
 }
 
 void GameFirebase::SetPropertyText(std::string_view name, const std::string& value) {

@@ -7,6 +7,7 @@
 #include "platform/system/Json.h"
 #include "platform/system/JsonParseTask.h"
 #include "platform/system/Log.h"
+#include "platform/system/OfflineNotice.h"
 #include "platform/system/Prefs.h"
 #include "services/net/AwaitHttp.h"
 
@@ -36,8 +37,10 @@ void NetworkLocation::OnAwake() {
 }
 
 platform::Routine NetworkLocation::Lookup() {
+    const std::string geolocationHost = platform::Settings::Get("geolocation.host");
+    if (platform::OfflineNotice::NoEndpoint("country lookup", geolocationHost)) co_return;
     platform::HttpRequest request;
-    request.url = platform::Settings::Get("geolocation.host") + std::string(REQUEST_PATH);
+    request.url = geolocationHost + std::string(REQUEST_PATH);
     double timeout =
         platform::Settings::GetNumber("geolocation.timeoutSeconds", DEFAULT_TIMEOUT_SECONDS);
     request.connectTimeoutSeconds = timeout;
@@ -45,10 +48,11 @@ platform::Routine NetworkLocation::Lookup() {
     auto answer = std::make_shared<std::optional<platform::HttpResponse>>();
     co_await AwaitHttp(std::move(request), answer);
 
-    Log::Info("[NetworkLocation] Loading....");
+    Log::Debug("[NetworkLocation] Loading....");
     const platform::HttpResponse& response = **answer;
     if (!response.ok()) {
-        Log::Error("[NetworkLocation] Loading Error");
+        if (!platform::OfflineNotice::Unreachable("country lookup", response))
+            Log::Error("[NetworkLocation] Loading Error");
         co_return;
     }
     // A large answer is read off the main thread; only the record's fields come back.

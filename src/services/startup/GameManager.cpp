@@ -43,7 +43,7 @@ platform::Routine GameManager::Launch() {
     co_await platform::NextFrame{};
     state = States::Started;
     EventDispatcher::Dispatch(EventKey::LoadFinal{});
-    Log::Info("[GameManager] invoke load scene");
+    Log::Debug("[GameManager] invoke load scene");
 }
 
 void GameManager::CheckDay() {

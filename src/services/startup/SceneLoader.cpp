@@ -43,7 +43,7 @@ void SceneLoader::LoadSceneAsyn(int sceneIndex, std::function<void()> /*onFadeIn
                                .Add("position", sceneIndex == GameScene::ByIndex::Home
                                                     ? GameScene::ByName::Home
                                                     : GameScene::ByName::Game));
-    Log::Info("[LoadSceneAsyn] start load scene");
+    Log::Debug("[LoadSceneAsyn] start load scene");
 
     platform::Image* image = FadeImage();
     if (!image) {
@@ -81,7 +81,7 @@ platform::Routine SceneLoader::WaitLoad(int sceneIndex) {
     }};
     FadeOff();
     ShowCover(false);
-    Log::Info("[LoadSceneAsyn] finish load scene");
+    Log::Debug("[LoadSceneAsyn] finish load scene");
 }
 
 void SceneLoader::FadeOff() {

@@ -8,6 +8,7 @@
 #include "platform/system/Json.h"
 #include "platform/system/JsonParseTask.h"
 #include "platform/system/Log.h"
+#include "platform/system/OfflineNotice.h"
 #include "services/country/Country.h"
 #include "services/net/AwaitHttp.h"
 
@@ -101,6 +102,10 @@ void NetworkTarvo::SendPost() {
 
 platform::Routine NetworkTarvo::Request(std::string url, std::string json,
                                         std::function<void(const std::string*)> callback) {
+    if (platform::OfflineNotice::NoEndpoint("tracking", host)) {
+        if (callback) callback(nullptr);
+        co_return;
+    }
     platform::HttpRequest request;
     request.method = platform::HttpRequest::Method::Post;
     request.url = std::move(url);
@@ -114,18 +119,21 @@ platform::Routine NetworkTarvo::Request(std::string url, std::string json,
 
     const HttpResponse& response = **answer;
     if (response.ok()) {
-        Log::Info("Received: Success ");
+        Log::Debug("Received: Success ");
         if (callback) callback(&response.body);
     } else {
         // The error text carries no URL query, so the key never reaches the log.
-        Log::Error("Error While Sending: " + response.error);
+        if (!platform::OfflineNotice::Unreachable("tracking", response))
+            Log::Error("Error While Sending: " + response.error);
         if (callback) callback(nullptr);
     }
 }
 
 platform::Routine NetworkTarvo::Detect() {
+    const std::string geolocationHost = Settings::Get("geolocation.host");
+    if (platform::OfflineNotice::NoEndpoint("country lookup", geolocationHost)) co_return;
     platform::HttpRequest request;
-    request.url = Settings::Get("geolocation.host") + "/json";
+    request.url = geolocationHost + "/json";
     double timeout = TimeoutSeconds("geolocation.timeoutSeconds");
     request.connectTimeoutSeconds = timeout;
     request.timeoutSeconds = timeout;
@@ -134,7 +142,8 @@ platform::Routine NetworkTarvo::Detect() {
 
     const HttpResponse& response = **answer;
     if (!response.ok()) {
-        Log::Error("[NetworkTarvo] Country lookup failed: " + response.error);
+        if (!platform::OfflineNotice::Unreachable("country lookup", response))
+            Log::Error("[NetworkTarvo] Country lookup failed: " + response.error);
         co_return;
     }
     // A large answer is read off the main thread; only the record's fields come back.

@@ -25,6 +25,6 @@ TEST(VibrationTest, HapticsWithoutADeviceStayQuiet) {
         Vibration::Vibrate(30);
     Vibration::UseHaptics(false);
     for (const LogLine& line : log.lines())
-        EXPECT_EQ(line.level, LogLevel::Info) << line.text;
+        EXPECT_EQ(line.level, LogLevel::Debug) << line.text;
     EXPECT_LE(log.lines().size(), 1u) << "looked for a device once";
 }

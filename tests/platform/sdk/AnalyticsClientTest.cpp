@@ -127,7 +127,9 @@ TEST_F(AnalyticsClientTest, AFetchThatFailsLeavesTheValuesAsTheyWere) {
         EXPECT_TRUE(Step([&](auto done) { client.Activate(done); }));
         EXPECT_EQ(client.GetValue("n").StringValue(), "1");
     }
-    EXPECT_TRUE(log.lines().empty());
+    // The client only answers false; no URL at all is the offline notice, not an error.
+    for (const platform::LogLine& line : log.lines())
+        EXPECT_LT(line.level, platform::LogLevel::Warning) << line.text;
 }
 
 TEST_F(AnalyticsClientTest, LinesGoToTheFileAndInBatchesToTheCollector) {

@@ -11,6 +11,7 @@
 #include "platform/sdk/FakeAttribution.h"
 #include "platform/sdk/LocalAnalytics.h"
 #include "platform/system/Log.h"
+#include "platform/system/OfflineNotice.h"
 #include "platform/system/Prefs.h"
 #include "platform/system/TemporaryDataDirectory.h"
 #include "services/analytics/GameAppsflyer.h"
@@ -150,19 +151,23 @@ TEST_F(RemoteConfigTest, AnEventWithANumberReachesTheClientAsANumber) {
     EXPECT_EQ(fake->events[1].parameters[1], P("value", 0.0021));
 }
 
-// The shipped settings name no server: the fetch fails once with its line, the stored list
-// keeps deciding, and nothing waits.
-TEST_F(RemoteConfigTest, OfflineTheFetchFailsOnceAndTheStoredListApplies) {
+// The shipped settings name no server: the offline start is said once as information and not
+// as a failed fetch, the stored list keeps deciding, and nothing waits.
+TEST_F(RemoteConfigTest, OfflineTheStoredListAppliesWithoutAnError) {
+    platform::OfflineNotice::Reset();
     platform::AnalyticsClient::Use(std::make_unique<platform::LocalAnalytics>());
     GameFirebase* firebase = Start();
     h.RunFor(5);
     EXPECT_TRUE(firebase->IsInitialized());
-    EXPECT_EQ(log.Count("[FirebaseRemoteConfig] Fetch failed"), 1);
-    EXPECT_EQ(log.lines().back().text, "[FirebaseRemoteConfig] Fetch failed");
+    EXPECT_EQ(log.Count("[FirebaseRemoteConfig] Fetch failed"), 0);
+    EXPECT_EQ(log.Count("[Network] remote configuration: no endpoint is set; playing offline"), 1);
+    for (const platform::LogLine& line : log.lines())
+        EXPECT_LT(line.level, platform::LogLevel::Warning) << line.text;
     EXPECT_FALSE(firebase->FireBaseConfigUpdate());
     EXPECT_EQ(Prefs::GetString(GameFirebase::LIST_CONFIG_COUNTRY), kStored);
     EXPECT_FLOAT_EQ(firebase->CountryConfig().timeCapping, 60);
     EXPECT_FALSE(firebase->CountryConfigFinal());
+    platform::OfflineNotice::Reset();
 }
 
 TEST_F(RemoteConfigTest, AttributionStartsFromTheSettingsAndForwardsEvents) {

@@ -7,8 +7,10 @@
 #include <mutex>
 
 #include "ServiceTestSupport.h"
+#include "platform/system/Device.h"
 #include "platform/system/HttpTestServer.h"
 #include "platform/system/Log.h"
+#include "platform/system/OfflineNotice.h"
 #include "platform/system/Prefs.h"
 #include "platform/system/TemporaryDataDirectory.h"
 #include "services/country/NetworkLocation.h"
@@ -49,7 +51,7 @@ protected:
     int ErrorLines() const {
         int n = 0;
         for (const platform::LogLine& line : log.lines())
-            if (line.level != platform::LogLevel::Info) ++n;
+            if (line.level >= platform::LogLevel::Warning) ++n;
         return n;
     }
 
@@ -114,8 +116,8 @@ TEST_F(NetworkLocationTest, AFailingStatusIsStoredAndReadsAsAll) {
               std::string::npos);
 }
 
-// Down, too slow, garbage or nothing configured: one error line, the answer of an earlier run
-// stays in use, and the run is never final.
+// Down, too slow or garbage: one error line, the answer of an earlier run stays in use, and the
+// run is never final.
 TEST_F(NetworkLocationTest, AFailedLookupLeavesTheEarlierAnswer) {
     httptest::GarbageServer notHttp("<html>not json");
     std::string deep = std::string(60000, '[') + std::string(60000, ']');  // read off the thread
@@ -131,7 +133,6 @@ TEST_F(NetworkLocationTest, AFailedLookupLeavesTheEarlierAnswer) {
         {"garbage", server.Url(""), "<html>502 {{{", false},
         {"nested 60,000 deep", server.Url(""), deep.c_str(), false},
         {"not HTTP", notHttp.Url().substr(0, notHttp.Url().size() - 5), "", false},
-        {"no host", "", "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,6 +150,43 @@ TEST_F(NetworkLocationTest, AFailedLookupLeavesTheEarlierAnswer) {
         EXPECT_EQ(ErrorLines(), 1);
         platform::Object::DestroyImmediate(location->gameObject());
     }
+}
+
+// Offline is normal: no host configured, or no network at all, is one information line and no
+// error; the earlier answer stays and the run is never final.
+TEST_F(NetworkLocationTest, OfflineIsOneInformationLine) {
+    struct Case {
+        const char* name;
+        std::string host;
+        bool networkUp;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"no host", "", true, "[Network] country lookup: no endpoint is set; playing offline"},
+        {"no network", httptest::ClosedPortUrl(""), false,
+         "[Network] country lookup: the network is unreachable; playing offline"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        platform::OfflineNotice::Reset();
+        platform::Device::SetNetworkReachableOverride(c.networkUp);
+        Prefs::SetString(NetworkLocation::COUNTRY_LOCATION, kVietnam);
+        UseGeolocation(c.host, 0.3);
+        NetworkLocation* location = Create();
+        EXPECT_TRUE(PumpUntil(h, [&] { return log.Contains("playing offline"); }));
+        h.RunFrames(3);
+        platform::Device::SetNetworkReachableOverride(std::nullopt);
+        EXPECT_FALSE(location->FinalUpdate());
+        EXPECT_EQ(Prefs::GetString(NetworkLocation::COUNTRY_LOCATION), kVietnam);
+        int said = 0;
+        for (const platform::LogLine& line : log.lines())
+            said += line.text == c.line && line.level == platform::LogLevel::Info;
+        EXPECT_EQ(said, 1);
+        EXPECT_EQ(ErrorLines(), 0);
+        platform::Object::DestroyImmediate(location->gameObject());
+    }
+    platform::OfflineNotice::Reset();
 }
 
 TEST_F(NetworkLocationTest, FramesRunOnWhileTheServerHoldsItsAnswer) {

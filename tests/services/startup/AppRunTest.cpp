@@ -62,8 +62,10 @@ protected:
     void SetUp() override {
         if (!fs::exists(ProgramPath())) GTEST_SKIP() << "the towerkin program is not built";
     }
-    RunResult Run(std::vector<std::string> args) {
+    // With `verbose`, the debug lines that trace the launch are in the output too.
+    RunResult Run(std::vector<std::string> args, bool verbose = true) {
         args.insert(args.end(), {"--headless", "--seconds", "3", "--data-dir", dir.Path()});
+        if (verbose) args.push_back("--verbose");
         return RunGame(args, fs::path(dir.Path()) / "run.log");
     }
     platform::JsonValue Prefs() const {
@@ -89,8 +91,13 @@ TEST_F(AppRunTest, TwoHeadlessRunsOnOneDayCountOnePlayDay) {
     EXPECT_TRUE(first.output.find("position: Home") != std::string::npos) << first.output;
     EXPECT_TRUE(first.output.find("[LoadSceneAsyn] finish load scene") != std::string::npos);
 
-    RunResult second = Run({});
+    // Without --verbose the output is what a person reads: no debug line, and an offline
+    // start is no error.
+    RunResult second = Run({}, false);
     ASSERT_EQ(second.exitCode, 0) << second.output;
+    for (const char* level : {"debug: ", "warning: ", "error: "})
+        EXPECT_EQ(second.output.find(level), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find("info: [App] Session ended"), std::string::npos);
     prefs = Prefs();
     // Two runs a few milliseconds apart fall on one day, unless midnight fell between them.
     int expected = prefs["lastday"] == firstDay ? 1 : 2;

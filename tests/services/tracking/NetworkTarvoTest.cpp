@@ -9,6 +9,7 @@
 #include "platform/system/Device.h"
 #include "platform/system/HttpTestServer.h"
 #include "platform/system/Log.h"
+#include "platform/system/OfflineNotice.h"
 #include "platform/system/TemporaryDataDirectory.h"
 #include "services/country/ServiceTestSupport.h"
 #include "services/tracking/NetworkTarvo.h"
@@ -210,21 +211,27 @@ TEST_F(NetworkTarvoTest, FailuresAreLoggedOnceAndChangeNothing) {
     }
 }
 
-// The shipped settings name no server: the lookup and the post each fail with one line, and
-// the key never shows.
-TEST_F(NetworkTarvoTest, OfflineEachRequestFailsWithOneLineAndNoKey) {
+// The shipped settings name no server: that is an offline start, said once as information;
+// neither the lookup nor the post is sent, nothing is logged as an error, and the key never
+// shows.
+TEST_F(NetworkTarvoTest, OfflineNothingIsSentAndItIsSaidOnce) {
+    platform::OfflineNotice::Reset();
     UseServices("", "");
     NetworkTarvo* tarvo = Create();
-    ASSERT_TRUE(PumpUntil(h, [&] { return log.Contains("[NetworkTarvo] Country lookup failed"); }));
     tarvo->CurCountry = "Vietnam";  // so the post starts no second lookup
     tarvo->PostLevel(1, 0, true);
-    ASSERT_TRUE(PumpUntil(h, [&] { return log.Contains("Error While Sending: "); }));
     h.RunFrames(5);
-    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_TRUE(Posts().empty());
+    int info = 0;
     for (const platform::LogLine& line : log.lines()) {
-        EXPECT_EQ(line.level, platform::LogLevel::Error);
+        EXPECT_LT(line.level, platform::LogLevel::Warning) << line.text;
         EXPECT_EQ(line.text.find(kKey), std::string::npos) << line.text;
+        info += line.level == platform::LogLevel::Info;
     }
+    EXPECT_EQ(info, 1);
+    EXPECT_TRUE(log.Contains("[Network] country lookup: no endpoint is set; playing offline"));
+    EXPECT_TRUE(log.Contains("[Network] tracking: no endpoint is set; playing offline"));
+    platform::OfflineNotice::Reset();
 }
 
 // A megabyte of members the record does not read: parsed off the main thread, the name kept.
