@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/audio/VoiceIds.h"
+#include "platform/system/Log.h"
 
 namespace platform {
 
@@ -23,6 +24,12 @@ void OnChannelFinished(int channel) {
 constexpr int kFrequency = 44100;
 constexpr int kChunkFrames = 1024;  // about 23 ms of latency per mixing buffer
 
+// SDL_mixer's last step of every mixing buffer, on the audio thread.
+void LimitOutput(void* limiter, Uint8* stream, int bytes) {
+    static_cast<OutputLimiter*>(limiter)->Process(reinterpret_cast<float*>(stream),
+                                                  bytes / static_cast<int>(sizeof(float) * 2));
+}
+
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
@@ -35,7 +42,9 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error) {
         return nullptr;
     }
     Mix_Init(MIX_INIT_OGG);  // OGG support may be built in; a failure here is not fatal
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
+    // Stereo floats whatever the hardware takes: SDL converts the limited mix to its format.
+    if (Mix_OpenAudioDevice(kFrequency, AUDIO_F32SYS, 2, kChunkFrames, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
         error = Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -53,10 +62,19 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error) {
         device->frequency_ = frequency;
         device->bytesPerFrame_ = SDL_AUDIO_BITSIZE(format) / 8 * channels;
     }
+    device->limiter_ = std::make_unique<OutputLimiter>(device->frequency_, 2);
+    Mix_SetPostMix(LimitOutput, device->limiter_.get());
     return device;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+    Mix_SetPostMix(nullptr, nullptr);
+    if (limiter_)
+        Log::Debug(fmt::format(
+            "[Audio] Mixed {:.1f} s of sound; {} samples reached full scale before the limiter, {} "
+            "after it",
+            static_cast<double>(limiter_->samplesOut()) / 2 / frequency_,
+            limiter_->samplesOverFullScaleIn(), limiter_->samplesOverFullScaleOut()));
     Mix_ChannelFinished(nullptr);
     Mix_HaltChannel(-1);
     chunks_.clear();  // chunks go while the mixer still knows them

@@ -3,6 +3,9 @@
 // are mixer channels. SDL_mixer reports a finished channel on its audio thread; that callback
 // only raises a flag, and CollectFinished turns the flags into notices on the main thread.
 // SDL_mixer is one global mixer, so at most one of these exists at a time.
+//
+// The mixer works in floating point, so voices add up without clipping, and the sum goes
+// through an OutputLimiter before it reaches the sound card.
 
 #include <array>
 #include <memory>
@@ -11,6 +14,7 @@
 #include <SDL_mixer.h>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/OutputLimiter.h"
 
 namespace platform {
 
@@ -29,6 +33,9 @@ public:
     bool IsPlaying(DeviceVoice voice) const override { return ChannelOf(voice) >= 0; }
     void CollectFinished(std::vector<DeviceVoice>& finished) override;
 
+    // The last stage of the mix, with its counts of what would have clipped.
+    const OutputLimiter& limiter() const { return *limiter_; }
+
 private:
     SdlAudioDevice() = default;
     // The channel a live voice plays on, or -1.
@@ -45,8 +52,9 @@ private:
     };
     std::vector<std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;
     std::array<Channel, kVoiceCount> channels_{};
-    int bytesPerFrame_ = 4;
+    int bytesPerFrame_ = 8;
     int frequency_ = 44100;
+    std::unique_ptr<OutputLimiter> limiter_;
 };
 
 }  // namespace platform

@@ -19,7 +19,7 @@ void PutLe(std::string& out, uint32_t value, int bytes) {
 }
 }  // namespace
 
-std::string MakeWav(double seconds, int rate, int channels) {
+std::string MakeWav(double seconds, int rate, int channels, double peak) {
     const uint32_t frames = static_cast<uint32_t>(std::lround(seconds * rate));
     const uint32_t dataBytes = frames * channels * 2;
     std::string out = "RIFF";
@@ -35,7 +35,7 @@ std::string MakeWav(double seconds, int rate, int channels) {
     out += "data";
     PutLe(out, dataBytes, 4);
     for (uint32_t f = 0; f < frames; ++f) {
-        const auto sample = static_cast<int16_t>(2000 * std::sin(f * 0.2));
+        const auto sample = static_cast<int16_t>(std::lround(peak * 32767 * std::sin(f * 0.2)));
         for (int c = 0; c < channels; ++c)
             PutLe(out, static_cast<uint16_t>(sample), 2);
     }

@@ -12,8 +12,10 @@
 
 namespace audio_test {
 
-// Bytes of a 16-bit PCM WAV file of `seconds` of a quiet tone.
-std::string MakeWav(double seconds, int rate = 8000, int channels = 1);
+// Bytes of a 16-bit PCM WAV file of `seconds` of a tone peaking at `peak` (of full scale; a
+// quiet one by default).
+std::string MakeWav(double seconds, int rate = 8000, int channels = 1,
+                    double peak = 2000 / 32768.0);
 // 45 bytes of WAV whose data chunk claims 0xffff08ca bytes (one follows): a decoder that
 // trusted it would ask for 4 GiB.
 std::string MakeLyingWav();

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "AudioTestKit.h"
+#include "platform/audio/SdlAudioDevice.h"
 #include "platform/system/Log.h"
 
 using namespace platform;
@@ -95,4 +96,18 @@ TEST_F(SdlAudioDeviceTest, AFileThatLiesAboutItsSizeIsRefusedBeforeTheMixerReads
     EXPECT_TRUE(
         log.Contains("[Audio] Cannot load sound \"sounds/lying\": WAV chunk \"data\" "
                      "claims 4294904010 bytes but only 1 follow"));
+}
+
+TEST_F(SdlAudioDeviceTest, LoudSoundsTogetherNeverClipTheOutput) {
+    // Six voices of a tone at 90 % of full scale add up to five times what the output holds.
+    sounds.Add("sounds/loud.wav", audio_test::MakeWav(0.5, 44100, 1, 0.9));
+    AudioClipPtr clip = audio().LoadClip("sounds/loud");
+    ASSERT_TRUE(clip);
+    for (int i = 0; i < 6; ++i)
+        ASSERT_NE(audio().PlayOneShot(clip), kNoVoice);
+    const auto& limiter = dynamic_cast<SdlAudioDevice&>(audio().Device()).limiter();
+    ASSERT_TRUE(RunRealtimeUntil([&] { return limiter.samplesOut() >= 44100 * 2 / 4; }))
+        << "the mixer never ran";
+    EXPECT_GT(limiter.samplesOverFullScaleIn(), 1000u) << "the voices do add up past full scale";
+    EXPECT_EQ(limiter.samplesOverFullScaleOut(), 0u);
 }
