@@ -55,8 +55,9 @@ AnimationState::Track* AnimationState::TrackAt(int track, const char* operation)
 const Animation& AnimationState::Resolve(std::string_view animationName,
                                          const char* operation) const {
     if (const Animation* found = data_->FindAnimation(animationName)) return *found;
-    Log::Error(fmt::format("[Skeleton] {}: {}: no animation named '{}'", data_->name, operation,
-                           animationName));
+    if (!data_->IsStandIn())
+        Log::Error(fmt::format("[Skeleton] {}: {}: no animation named '{}'", data_->name, operation,
+                               animationName));
     return EmptyAnimation();
 }
 

@@ -74,7 +74,7 @@ bool Skeleton::SetSkin(std::string_view skinName) {
     if (!skinName.empty() && skinName != data_->defaultSkin.name()) {
         next = data_->FindSkin(skinName);
         if (!next) {
-            Log::Error(fmt::format("[Skeleton] {}: no skin named '{}'", data_->name, skinName));
+            Complain(fmt::format("no skin named '{}'", skinName));
             return false;
         }
     }
@@ -91,11 +91,16 @@ void Skeleton::SetSkins(const std::vector<std::string>& skinNames) {
         if (const Skin* part = data_->FindSkin(skinName))
             combined->AddSkin(*part);
         else
-            Log::Error(fmt::format("[Skeleton] {}: no skin named '{}'", data_->name, skinName));
+            Complain(fmt::format("no skin named '{}'", skinName));
     }
     skin_ = combined.get();
     ResolveAttachments();
     combinedSkin_ = std::move(combined);  // the previous one goes only now
+}
+
+void Skeleton::Complain(std::string_view what) const {
+    if (data_->IsStandIn()) return;
+    Log::Error(fmt::format("[Skeleton] {}: {}", data_->name, what));
 }
 
 void Skeleton::ResolveAttachments() {
@@ -113,7 +118,7 @@ const RegionAttachment* Skeleton::GetAttachment(int slotIndex, int nameId) const
 bool Skeleton::SetAttachment(std::string_view slotName, std::string_view attachmentName) {
     int slotIndex = data_->FindSlotIndex(slotName);
     if (slotIndex < 0) {
-        Log::Error(fmt::format("[Skeleton] {}: no slot named '{}'", data_->name, slotName));
+        Complain(fmt::format("no slot named '{}'", slotName));
         return false;
     }
     if (attachmentName.empty()) {
@@ -122,8 +127,7 @@ bool Skeleton::SetAttachment(std::string_view slotName, std::string_view attachm
     }
     int nameId = data_->FindAttachmentName(attachmentName);
     if (nameId < 0 || !GetAttachment(slotIndex, nameId)) {
-        Log::Error(fmt::format("[Skeleton] {}: slot '{}' has no attachment named '{}'", data_->name,
-                               slotName, attachmentName));
+        Complain(fmt::format("slot '{}' has no attachment named '{}'", slotName, attachmentName));
         return false;
     }
     SetSlotAttachment(slotIndex, nameId);

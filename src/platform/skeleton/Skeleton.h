@@ -94,6 +94,8 @@ public:
 
 private:
     void ResolveAttachments();
+    // Logs what a user asked of the figure that it does not have; quiet for a stand-in.
+    void Complain(std::string_view what) const;
 
     std::shared_ptr<const SkeletonData> data_;
     std::vector<Bone> bones_;

@@ -25,7 +25,10 @@ void SkeletonAnimation::EnsureLoaded() {
     loaded_ = true;
     loadedName_ = skeletonName;
     data_ = skeletonName.empty() ? nullptr : SkeletonLibrary::Get().Load(skeletonName);
-    skeleton_ = std::make_unique<Skeleton>(data_);
+    // A named figure that failed to load shows where it stands; it stays invalid, so its users
+    // treat it as missing (animations end at once, no ragdoll).
+    skeleton_ = std::make_unique<Skeleton>(
+        data_ || skeletonName.empty() ? data_ : SkeletonData::Placeholder());
     state_ = std::make_unique<AnimationState>(data_);
     if (!data_) return;
     if (!initialSkin.empty()) skeleton_->SetSkin(initialSkin);

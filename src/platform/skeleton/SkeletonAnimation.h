@@ -4,8 +4,9 @@
 // AnimationState, and is advanced once per frame in the animation phase by the
 // SkeletonAnimator service (Time::deltaTime() x the state's and entries' time scales).
 //
-// A figure that fails to load stays empty: nothing is drawn, and animations set on it end
-// at once (their completion still arrives), so nothing waits on it forever.
+// A figure that fails to load draws as a placeholder (the missing-picture checker, a unit
+// square on the object's origin) and counts as invalid: animations set on it end at once
+// (their completion still arrives), so nothing waits on it forever.
 //
 // BuildDrawList() gives what a renderer draws for the current pose: the ghost trail first,
 // then the figure's parts back to front. SkeletonRenderer draws it in the world and

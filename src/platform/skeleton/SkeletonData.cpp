@@ -28,6 +28,31 @@ std::shared_ptr<const SkeletonData> SkeletonData::Empty() {
     return empty;
 }
 
+std::shared_ptr<const SkeletonData> SkeletonData::Placeholder() {
+    static const std::shared_ptr<const SkeletonData> placeholder = [] {
+        auto data = std::make_shared<SkeletonData>();
+        data->name = "(placeholder)";
+        data->bones.push_back(BoneData{.name = "root", .length = 1});
+        const int part = data->InternAttachmentName("placeholder");
+        SlotData slot;
+        slot.name = "placeholder";
+        slot.attachment = part;
+        data->slots.push_back(std::move(slot));
+        RegionAttachment picture;
+        picture.name = "placeholder";
+        picture.path = PLACEHOLDER_PICTURE;
+        picture.pivot = {0.5f, 0};
+        picture.UpdateOffset();
+        data->defaultSkin.SetAttachment(0, part, std::move(picture));
+        return data;
+    }();
+    return placeholder;
+}
+
+bool SkeletonData::IsStandIn() const {
+    return this == Empty().get() || this == Placeholder().get();
+}
+
 const BoneData* SkeletonData::FindBone(std::string_view boneName) const {
     int index = FindBoneIndex(boneName);
     return index < 0 ? nullptr : &bones[index];

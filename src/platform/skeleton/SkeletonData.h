@@ -39,9 +39,17 @@ public:
     static std::shared_ptr<const SkeletonData> Parse(std::string_view text,
                                                      std::string_view sourceName,
                                                      std::string* error = nullptr);
-    // A figure with nothing in it: stands in for one that failed to load, so it draws nothing
-    // and its animations end at once.
+    // A figure with nothing in it: what an unnamed figure holds, so it draws nothing and its
+    // animations end at once.
     static std::shared_ptr<const SkeletonData> Empty();
+    // Stands in for a named figure that failed to load: one bone and one slot wearing the
+    // placeholder picture (a unit square standing on the figure's origin), no animations.
+    static std::shared_ptr<const SkeletonData> Placeholder();
+    // The picture path of the placeholder's one part; drawn as the missing-picture checker.
+    static constexpr const char* PLACEHOLDER_PICTURE = "";
+    // Whether this is Empty() or Placeholder(): what is asked of a stand-in (an animation, a
+    // skin) is not there, and saying so again would only repeat the failed load's one line.
+    bool IsStandIn() const;
 
     std::string name;  // the source it was read from
     std::vector<BoneData> bones;

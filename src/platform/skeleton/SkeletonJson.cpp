@@ -114,6 +114,10 @@ public:
                 WarnIfNowhere(slot.index, slot.attachment,
                               Child(Item("slots", slot.index), "attachment"));
         if (const JsonValue* animations = Field(root, "animations")) ReadAnimations(*animations);
+        // Every user poses bones and draws slots: a figure with neither is no figure (a ragdoll
+        // is made of its bones).
+        if (data_.bones.empty()) Fail("bones", "a figure needs at least one bone");
+        if (data_.slots.empty()) Fail("slots", "a figure needs at least one slot to draw");
     }
 
 private:

@@ -1,12 +1,15 @@
 #include "platform/skeleton/SkeletonPictures.h"
 
 #include "platform/render/Sprites.h"
+#include "platform/skeleton/SkeletonData.h"
 
 namespace platform {
 
 const Sprite& SkeletonPictures::PictureOf(std::string_view path) {
     if (auto it = byPath_.find(path); it != byPath_.end()) return it->second;
-    return byPath_.emplace(std::string(path), Sprites::Load(path)).first->second;
+    Sprite picture =
+        path == SkeletonData::PLACEHOLDER_PICTURE ? Sprites::Placeholder() : Sprites::Load(path);
+    return byPath_.emplace(std::string(path), picture).first->second;
 }
 
 QuadDesc SkeletonPictures::QuadOf(const SkeletonDrawItem& item, const Affine& toSpace, Color tint) {

@@ -74,11 +74,17 @@ bool SkeletonRagdoll::Begin() {
             fmt::format("[Skeleton] '{}' has no figure to throw as a ragdoll", gameObject()->name));
         return false;
     }
+    const Skeleton& skeleton = figure->skeleton();
+    // The parts are made of bones; the file reader refuses such a figure, but one can be built.
+    if (skeleton.bones().empty()) {
+        Log::Warning(
+            fmt::format("[Skeleton] '{}' has no bones to throw as a ragdoll", gameObject()->name));
+        return false;
+    }
     if (!ragdoll()) gameObject()->AddComponent<Ragdoll>();
     Ragdoll* bodies = ragdoll();
     if (!bodies) return false;
 
-    const Skeleton& skeleton = figure->skeleton();
     Describe(skeleton);
     if (!bodies->Begin()) return false;
 

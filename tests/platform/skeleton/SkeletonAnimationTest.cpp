@@ -133,7 +133,7 @@ TEST_F(SkeletonAnimationTest, CopiesOfATemplatePlayOnTheirOwn) {
     EXPECT_EQ(&a->skeleton().data(), &b->skeleton().data()) << "the figure's data is shared";
 }
 
-TEST_F(SkeletonAnimationTest, BrokenFigureDrawsNothingAndItsAnimationsStillEnd) {
+TEST_F(SkeletonAnimationTest, BrokenFigureDrawsThePlaceholderAndItsAnimationsStillEnd) {
     LogCapture log;
     SkeletonAnimation* figure = Figure("broken");
     h.RunFrames(1);
@@ -146,7 +146,12 @@ TEST_F(SkeletonAnimationTest, BrokenFigureDrawsNothingAndItsAnimationsStillEnd) 
     h.RunFrames(1);
     EXPECT_TRUE(done);
     figure->BuildDrawList(items);
-    EXPECT_TRUE(items.empty());
+    ASSERT_EQ(items.size(), 1u) << "one checker where the figure should be";
+    EXPECT_EQ(items[0].path(), SkeletonData::PLACEHOLDER_PICTURE);
+    Vector2 feet = items[0].transform.Apply(Vector3{0.5f, 0, 0});
+    EXPECT_FLOAT_EQ(feet.x, 0);
+    EXPECT_FLOAT_EQ(feet.y, 0) << "standing on the object's origin";
+    EXPECT_EQ(log.Count("[Skeleton]"), 1) << log.lines().back().text;
 }
 
 TEST_F(SkeletonAnimationTest, DemoHeroPlaysEveryAnimationInBothSkins) {

@@ -10,6 +10,7 @@
 #include "platform/physics/Ragdoll.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonRagdoll.h"
+#include "platform/system/Assets.h"
 #include "platform/system/Log.h"
 
 using namespace platform;
@@ -173,6 +174,26 @@ TEST_F(SkeletonRagdollTest, AFigureThatDidNotLoadIsNotThrown) {
     EXPECT_FALSE(doll->isActive());
     EXPECT_TRUE(log.Contains("no figure to throw"));
     h.RunFrames(2);
+}
+
+TEST_F(SkeletonRagdollTest, AFigureFileWithoutBonesIsRefusedAndNeverThrown) {
+    // "{}" once read as a valid figure of no bones, and the throw indexed its first bone.
+    Assets::SetReader([](const std::string& path) -> std::optional<std::string> {
+        if (path.ends_with("skeletons/boneless.json")) return std::string("{}");
+        return std::nullopt;
+    });
+    LogCapture log;
+    SkeletonRagdoll* doll = Hero();
+    figure->skeletonName = "boneless";
+    h.RunFrames(1);
+    EXPECT_FALSE(figure->valid());
+    EXPECT_EQ(log.Count("skeletons/boneless.json: bones: a figure needs at least one bone"), 1);
+    EXPECT_FALSE(doll->Throw({-700, 700}));
+    h.RunFrames(2);
+    EXPECT_FALSE(doll->isActive());
+    figure->BuildDrawList(items);
+    EXPECT_EQ(items.size(), 1u) << "the placeholder stands in";
+    Assets::SetReader(nullptr);
 }
 
 }  // namespace

@@ -160,8 +160,10 @@ TEST_F(SkeletonRendererTest, BrokenFiguresAndMissingPicturesNeverStopTheFrame) {
     harness_.RunFrames(2);
 
     const DrawList& list = RenderSystem::Get().BuildFrame();
-    ASSERT_EQ(list.size(), 1u) << "only the figure that loaded draws";
-    EXPECT_EQ(list[0].texture, kPlaceholderTexture) << "a missing picture shows the placeholder";
+    // A figure that did not load stands in as the placeholder, like a missing picture.
+    ASSERT_EQ(list.size(), 3u) << "one part for each figure";
+    for (size_t i = 0; i < list.size(); ++i)
+        EXPECT_EQ(list[i].texture, kPlaceholderTexture) << i;
     EXPECT_TRUE(log.Contains("broken.json"));
     EXPECT_TRUE(log.Contains("missing.json"));
     EXPECT_TRUE(log.Contains("sprites/none/gone.svg"));
