@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <iterator>
@@ -194,6 +195,12 @@ bool ParseFrame(const JsonValue& v, LineReader& r, bool wasHeld,
 }  // namespace
 
 std::optional<ReplayFile> ReplayFile::Load(const std::string& path, std::string* error) {
+    // A directory opens as a stream that reads nothing, which would pass for an empty file.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        if (error) *error = "is a directory, not a recording";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error) *error = "cannot be opened";

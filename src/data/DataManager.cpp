@@ -68,8 +68,14 @@ void DataManager::Reach_Level(int amount) {
 }
 
 std::optional<LevelData> DataManager::GetLevelDataByLevel(int level) const {
-    auto load = [](int number) {
-        return DataAssetLoader::Load<LevelData>(fmt::format("{}{}", LEVELDATA_PATH, number));
+    auto load = [this](int number) {
+        std::string path = fmt::format("{}{}", LEVELDATA_PATH, number);
+        auto found = DataAssetLoader::Load<LevelData>(path);
+        // Before the templates are loaded there is nothing to check against.
+        if (found && !lstCharBase.empty())
+            unknownPieceKinds.Report(path, *found,
+                                     [this](CharID id) { return FindCharTemplate(id) != nullptr; });
+        return found;
     };
     auto found = load(level);
     if (!found) found = load(platform::Random::Range(0, 100));
@@ -88,15 +94,17 @@ void DataManager::LoadChar() {
 }
 
 CharTemplate* DataManager::GetCharByCharID(CharID id) const {
+    CharTemplate* match = FindCharTemplate(id);
+    return match ? match : FindCharTemplate(CharID::E_TayK);
+}
+
+CharTemplate* DataManager::FindCharTemplate(CharID id) const {
     CharTemplate* match = nullptr;
-    CharTemplate* fallback = nullptr;
     for (const platform::Ref<CharTemplate>& ref : lstCharBase) {
         CharTemplate* piece = ref.Get();
-        if (!piece) continue;
-        if (piece->CharID() == id) match = piece;
-        if (piece->CharID() == CharID::E_TayK) fallback = piece;
+        if (piece && piece->CharID() == id) match = piece;
     }
-    return match ? match : fallback;
+    return match;
 }
 
 void DataManager::LoadQuestData() {

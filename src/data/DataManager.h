@@ -14,6 +14,7 @@
 #include "data/ItemCatalogue.h"
 #include "data/LevelData.h"
 #include "data/PlayerData.h"
+#include "data/UnknownPieceKinds.h"
 #include "foundation/singleton/Singleton.h"
 #include "meta/quests/QuestData.h"
 #include "platform/core/Ref.h"
@@ -72,8 +73,12 @@ protected:
     void OnAwake() override;
 
 private:
+    // The last template of the kind, or null.
+    CharTemplate* FindCharTemplate(CharID id) const;
+
     std::unique_ptr<::PlayerData> playerData;
     std::vector<QuestData> lstQuestData;
     std::vector<platform::Ref<CharTemplate>> lstCharBase;
     ItemCatalogue items;
+    mutable UnknownPieceKinds unknownPieceKinds;  // remembers what was logged
 };

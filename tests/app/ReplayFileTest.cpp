@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "ReplayFile.h"
+#include "platform/system/TemporaryDataDirectory.h"
 
 namespace app {
 namespace {
@@ -210,10 +211,13 @@ TEST(ReplayFile, DamagedFilesAreRefusedWithTheLine) {
     }
 }
 
-TEST(ReplayFile, MissingFileIsNamedAsSuch) {
+TEST(ReplayFile, MissingFileAndFolderAreNamedAsSuch) {
     std::string error;
     EXPECT_FALSE(ReplayFile::Load("/nonexistent/folder/run.replay", &error));
     EXPECT_EQ(error, "cannot be opened");
+    platform::TemporaryDataDirectory folder;
+    EXPECT_FALSE(ReplayFile::Load(folder.Path(), &error));
+    EXPECT_EQ(error, "is a directory, not a recording");
 }
 
 }  // namespace

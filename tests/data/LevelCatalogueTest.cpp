@@ -156,3 +156,34 @@ TEST_F(LevelCatalogueTest, ATemplateIsFoundByKindTheLastOneWinningElseTheStandIn
     EXPECT_EQ(name(CharID::W_Kiem1), "none") << "without the stand-in there is nothing";
     EXPECT_EQ(name(CharID::E_Bua), "second");
 }
+
+TEST_F(LevelCatalogueTest, AKindWithoutATemplateIsLoggedOncePerLevelFileAndKind) {
+    CharClassRegistry::Register<TestPiece>();
+    ScratchAssets assets;
+    assets.Write("Characters/E_TayK.json", R"({"class":"TestPiece","charID":44})");
+    assets.Write("Characters/Hero.json", R"({"class":"TestPiece","charID":1})");
+    // Kind 7 is no kind at all; kind 41 has no template here. Each appears twice in level 0.
+    assets.Write("LevelData/Level_0.json", R"({"floorHero":{"lstCharData":[{"charID":1}]},
+        "lstTowerData":[{"lstFloorData":[{"lstCharData":[{"charID":7},{"charID":41}]},
+                                         {"lstCharData":[{"charID":7},{"charID":44}]}]}],
+        "bossBonus":{"charID":41,"power":9}})");
+    assets.Write("LevelData/Level_1.json",
+                 R"({"lstTowerData":[{"lstFloorData":[{"lstCharData":[{"charID":7}]}]}]})");
+    DataManager* data = StartDataManager();
+    log.Clear();
+
+    for (int replay = 0; replay < 3; ++replay) {
+        ASSERT_TRUE(data->GetLevelDataByLevel(0));
+        ASSERT_TRUE(data->GetLevelDataByLevel(1));
+    }
+    const auto line = [](int level, int kind) {
+        return fmt::format("[DATA] LevelData/Level_{}: no piece template for kind {};", level,
+                           kind);
+    };
+    EXPECT_EQ(log.Count(line(0, 7)), 1);
+    EXPECT_EQ(log.Count(line(0, 41)), 1) << "the boss of the same kind is the same report";
+    EXPECT_EQ(log.Count(line(1, 7)), 1) << "another file is reported on its own";
+    EXPECT_EQ(log.Count("no piece template for kind 44"), 0);
+    EXPECT_EQ(log.Count("no piece template for kind 1;"), 0);
+    EXPECT_EQ(log.lines().size(), 3u);
+}
