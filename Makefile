@@ -3,9 +3,11 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: play test bench setup configure build asan fuzz clean format
+.PHONY: play test bench setup configure configured build asan fuzz clean format
 
-play: build
+# Only the game and what it links: no tests, benchmarks or other tools.
+play: configured
+	cmake --build $(BUILD) -j $(JOBS) --target towerkin
 	scripts/play.sh $(BUILD)/towerkin $(ARGS)
 
 test: build
@@ -19,10 +21,21 @@ bench: setup
 setup:
 	scripts/setup.sh
 
+# Configures again, always.
 configure: setup
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) && echo "$(CMAKE_FLAGS)" > $(FLAGS_STAMP)
 
-build: configure
+# Configures a build folder that is not configured yet, or again when CMAKE_FLAGS differ from
+# the ones it was last configured with (none given keeps them). Otherwise the build re-runs
+# CMake by itself when a CMakeLists.txt changes or a source file is added or removed.
+FLAGS_STAMP = $(BUILD)/.configured-with
+configured: setup
+	@if [ ! -f $(BUILD)/build.ninja ] || \
+	    { [ -n "$(CMAKE_FLAGS)" ] && [ "$$(cat $(FLAGS_STAMP) 2>/dev/null)" != "$(CMAKE_FLAGS)" ]; }; then \
+		cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) && echo "$(CMAKE_FLAGS)" > $(FLAGS_STAMP); \
+	fi
+
+build: configured
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
