@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "Board.h"
 #include "Solver.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/singleton/SceneLookup.h"
@@ -40,17 +39,6 @@ const char* StatusName(HeroMain::Status s) {
             return "SELECT";
     }
     return "?";
-}
-
-// Pieces still standing on a floor of the scene, the hero not counted; a floor that went
-// holds none.
-int PiecesOn(FloorBase* floor) {
-    auto* enemyFloor = dynamic_cast<FloorEnemy*>(floor);
-    if (!enemyFloor) return 0;
-    int n = 0;
-    for (const auto& piece : enemyFloor->lstCharBase)
-        if (piece && !dynamic_cast<HeroMain*>(piece.Get())) ++n;
-    return n;
 }
 
 }  // namespace
@@ -125,7 +113,7 @@ bool LevelAutoplay::MovePlayedOut(GamePlayManager* manager) {
 std::string LevelAutoplay::MoveName(int index) const {
     if (index < 0 || index >= static_cast<int>(line_.size())) return "no move";
     return fmt::format("move {} of {}, {} {}", index + 1, line_.size(),
-                       flick_[index] ? "flick on" : "drag to", floorNames_[line_[index]]);
+                       flick_[index] ? "flick on" : "drag to", scene_->FloorName(line_[index]));
 }
 
 void LevelAutoplay::Step() {
@@ -213,14 +201,15 @@ bool LevelAutoplay::Plan(GamePlayManager* manager) {
     line_.clear();
     flick_.clear();
     expect_.clear();
-    floors_.clear();
-    floorNames_.clear();
+    scene_.reset();
 
-    const levelcheck::Board board = levelcheck::Board::FromLevel(manager->LevelData(), level_);
-    if (!board.Errors().empty()) {
-        EndLevel(false, "the solver cannot lay the level out: " + board.Errors().front());
+    std::string error;
+    scene_ = SceneBoard::Build(*manager, error);
+    if (!scene_) {
+        EndLevel(false, error);
         return false;
     }
+    const levelcheck::Board& board = scene_->Board();
     levelcheck::Solver solver(board);
     const levelcheck::SolveResult solved = solver.Solve();
     if (!solved.winnable) {
@@ -234,30 +223,6 @@ bool LevelAutoplay::Plan(GamePlayManager* manager) {
         flick_.push_back(static_cast<size_t>(line_[i]) == at);
     for (const levelcheck::LineStep& s : solver.Walk(line_))
         expect_.push_back({s.power, s.piecesLeft, s.won || s.lost});
-
-    // The board's floors as the scene built them: per tower (the castle is one), in the
-    // order of the level's records, top first; empty castle records build no room.
-    const auto& towers = manager->LstTowerEnemy();
-    if (static_cast<int>(towers.size()) != board.towerCount) {
-        EndLevel(false, fmt::format("the scene built {} towers where the level has {}",
-                                    towers.size(), board.towerCount));
-        return false;
-    }
-    std::vector<size_t> used(towers.size(), 0);
-    for (const levelcheck::BoardFloor& bf : board.floors) {
-        TowerCS* tower = towers[bf.tower].Get();
-        const size_t count = tower ? tower->LstFloor().size() : 0;
-        size_t index = used[bf.tower]++;
-        if (index >= count) {
-            EndLevel(false,
-                     fmt::format("tower {} of the scene has {} floors, fewer than the level's",
-                                 bf.tower, count));
-            return false;
-        }
-        floors_.push_back(tower->LstFloor()[index]);
-        floorNames_.push_back(board.castle ? fmt::format("column {} floor {}", bf.column, bf.row)
-                                           : fmt::format("tower {} floor {}", bf.column, bf.row));
-    }
     Log::Debug(fmt::format("[Autoplay] level {}: {} moves", level_, line_.size()));
     return true;
 }
@@ -269,7 +234,7 @@ void LevelAutoplay::SendMove() {
         return;
     }
     HeroMain* hero = hero_.Get();
-    FloorBase* floor = floors_[line_[move_]].Get();
+    FloorBase* floor = scene_->Floor(line_[move_]);
     bool sent = false;
     if (!floor) {
         EndLevel(false, fmt::format("{}: that floor is gone from the scene", MoveName(move_)));
@@ -303,14 +268,15 @@ bool LevelAutoplay::SceneMatches(std::string* problems) const {
         matches = false;
         *problems += fmt::format("hero power {} where the rules give {}", hero->Cur_Power, e.power);
     }
-    for (size_t f = 0; f < floors_.size() && f < e.piecesLeft.size(); ++f) {
-        int left = PiecesOn(floors_[f].Get());
+    const int floors = static_cast<int>(scene_->Board().floors.size());
+    for (int f = 0; f < floors && f < static_cast<int>(e.piecesLeft.size()); ++f) {
+        const int left = scene_->PiecesOn(f);
         if (left == e.piecesLeft[f]) continue;
         if (!problems) return false;
         if (!matches) *problems += "; ";
         matches = false;
-        *problems += fmt::format("{} holds {} pieces where the rules leave {}", floorNames_[f],
-                                 left, e.piecesLeft[f]);
+        *problems += fmt::format("{} holds {} pieces where the rules leave {}",
+                                 scene_->FloorName(f), left, e.piecesLeft[f]);
     }
     return matches;
 }

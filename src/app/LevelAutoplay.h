@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "SceneBoard.h"
 #include "foundation/events/EventKey.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
@@ -102,8 +103,7 @@ private:
         bool ends = false;
     };
     std::vector<Expect> expect_;
-    std::vector<platform::Ref<FloorBase>> floors_;  // the board's floors in the scene
-    std::vector<std::string> floorNames_;           // "tower 2 floor 1", for reports
+    std::optional<SceneBoard> scene_;  // the board over the scene
     int move_ = 0;
     bool turnSeen_ = false;  // the hero has dealt with something since the move was sent
     double rest_ = 0;        // how long the scene has been at rest, game seconds (unscaled)
