@@ -69,6 +69,8 @@ int SkeletonRagdoll::PartOfBone(int bone) const {
 bool SkeletonRagdoll::Begin() {
     if (isActive()) return true;
     SkeletonAnimation* figure = animation();
+    // A named figure that failed to load said so once already; it is simply not thrown.
+    if (figure && !figure->valid() && !figure->skeletonName.empty()) return false;
     if (!figure || !figure->valid()) {
         Log::Warning(
             fmt::format("[Skeleton] '{}' has no figure to throw as a ragdoll", gameObject()->name));

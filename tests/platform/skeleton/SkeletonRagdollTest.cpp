@@ -171,8 +171,10 @@ TEST_F(SkeletonRagdollTest, AFigureThatDidNotLoadIsNotThrown) {
     figure->skeletonName = "no_such_figure";
     h.RunFrames(1);
     EXPECT_FALSE(doll->Throw({-700, 700}));
+    EXPECT_FALSE(doll->Throw({-700, 700}));
     EXPECT_FALSE(doll->isActive());
-    EXPECT_TRUE(log.Contains("no figure to throw"));
+    EXPECT_EQ(log.lines().size(), 1u) << "the failed load's line, and no more on each throw";
+    EXPECT_TRUE(log.Contains("no_such_figure"));
     h.RunFrames(2);
 }
 
@@ -191,6 +193,7 @@ TEST_F(SkeletonRagdollTest, AFigureFileWithoutBonesIsRefusedAndNeverThrown) {
     EXPECT_FALSE(doll->Throw({-700, 700}));
     h.RunFrames(2);
     EXPECT_FALSE(doll->isActive());
+    EXPECT_EQ(log.lines().size(), 1u) << "one line for the broken figure";
     figure->BuildDrawList(items);
     EXPECT_EQ(items.size(), 1u) << "the placeholder stands in";
     Assets::SetReader(nullptr);
