@@ -57,6 +57,8 @@ std::string NewDeviceId() {
 
 std::string LoadOrMakeDeviceId() {
     std::string path = DataDirectory::PathOf(Device::DEVICE_ID_FILE);
+    // A run killed while writing the id left its temporary file: nothing reads it.
+    AtomicFile::RemoveStaleTemporaries(path);
     if (auto text = AtomicFile::Read(path)) {
         std::string_view stored = Trimmed(*text);
         if (IsDeviceId(stored)) return std::string(stored);

@@ -1,5 +1,6 @@
 #include "platform/system/Prefs.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "platform/system/DataDirectory.h"
 #include "platform/system/Json.h"
 #include "platform/system/Log.h"
+#include "platform/system/SetAsideFile.h"
 
 namespace platform {
 
@@ -25,6 +27,8 @@ struct Store {
     std::string path;
     bool dirty = false;
     bool failing = false;
+    bool mayWrite = true;  // false while the file there could not be read
+    bool refusalLogged = false;
     SteadyClock::time_point retryAt{};
 };
 Store store;
@@ -38,14 +42,18 @@ Kind KindOf(const JsonValue& v) {
     return Kind::Other;
 }
 
-void SetAside(const std::string& path) {
-    std::string aside = path + std::string(Prefs::BROKEN_SUFFIX);
-    std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
-    if (ec)
-        Log::Error(fmt::format("[Prefs] Cannot set {} aside: {}", path, ec.message()));
-    else
-        Log::Error(fmt::format("[Prefs] Kept the unreadable file as {}; starting empty", aside));
+// Moves the unusable file to a numbered copy; false when it could not be moved.
+bool SetAside(const std::string& path) {
+    std::string error;
+    if (auto aside = SetAsideFile::Move(path, &error)) {
+        Log::Error(fmt::format("[Prefs] Kept the unreadable file as {}; starting empty", *aside));
+        return true;
+    }
+    Log::Error(
+        fmt::format("[Prefs] Cannot set {} aside ({}); starting empty without writing "
+                    "over it",
+                    path, error));
+    return false;
 }
 
 void Load() {
@@ -53,25 +61,40 @@ void Load() {
     store.loaded = true;
     store.generation = DataDirectory::Generation();
     store.path = DataDirectory::PathOf(Prefs::FILE_NAME);
-    std::error_code ec;
-    if (!std::filesystem::exists(store.path, ec)) return;
+    for (const std::string& stale : AtomicFile::RemoveStaleTemporaries(store.path))
+        Log::Info("[Prefs] Removed the temporary file of an interrupted save: " + stale);
     std::string error;
-    auto text = AtomicFile::Read(store.path, &error);
+    int code = 0;
+    auto text = AtomicFile::ReadRetrying(store.path, &error, &code);
+    if (!text && code == ENOENT) return;
+    if (!text) {
+        // A failing read says nothing of the bytes: they stay as they are.
+        Log::Error("[Prefs] " + error + "; starting empty without writing over the file");
+        store.mayWrite = false;
+        return;
+    }
     std::optional<JsonValue> parsed;
-    if (text) parsed = Json::Parse(*text, store.path, &error);
+    parsed = Json::Parse(*text, store.path, &error);
     if (parsed && !parsed->is_object()) {
         error = fmt::format("{}: holds {}, not an object", store.path, parsed->type_name());
         parsed.reset();
     }
     if (!parsed) {
         Log::Error("[Prefs] " + error);
-        SetAside(store.path);
+        store.mayWrite = SetAside(store.path);
         return;
     }
     store.values = std::move(*parsed);
 }
 
 bool WriteStore() {
+    if (!store.mayWrite) {
+        if (!store.refusalLogged)
+            Log::Warning("[Prefs] Not saved: " + store.path +
+                         " could not be read and is left as it was");
+        store.refusalLogged = true;
+        return false;
+    }
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(store.path).parent_path(), ec);
     std::string error;

@@ -13,8 +13,9 @@ namespace platform {
 class Prefs {
 public:
     static constexpr std::string_view FILE_NAME = "prefs.json";
-    // A file that cannot be read as a JSON object is renamed to this beside it and kept.
-    static constexpr std::string_view BROKEN_SUFFIX = ".bad";
+    // A file that reads but is no JSON object is kept aside as a numbered copy beside it
+    // (SetAsideFile) and the store starts empty. A file that cannot be read at all is left as
+    // it is: the store then starts empty and writes nothing over it until it is reloaded.
 
     // A getter returns `defaultValue` when the key is missing or holds another type.
     static void SetInt(std::string_view key, int value);

@@ -1,8 +1,17 @@
-// Whole-file writes that either replace the file or leave the old one, whatever step fails.
+// Whole-file writes that either replace the file or leave the old one, whatever step fails;
+// reads that tell a missing file from a failing one, and try a failing one again; the
+// temporaries of killed writers cleaned away.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "platform/system/AtomicFile.h"
 #include "platform/system/TemporaryDataDirectory.h"
@@ -72,6 +81,66 @@ TEST_F(AtomicFileTest, MissingFilesAndFoldersAreErrorsNotCrashes) {
 
     // A folder is not a file to read.
     EXPECT_FALSE(AtomicFile::Read(dir.Path(), &error));
+}
+
+TEST_F(AtomicFileTest, AReadTellsAMissingFileFromAFailingOne) {
+    ASSERT_TRUE(AtomicFile::Write(file, "{\"Level\":3}"));
+    struct Case {
+        AtomicFile::Step step;
+        int code;
+        const char* message;
+    };
+    for (const Case& c : {Case{AtomicFile::Step::ReadOpen, EIO, "cannot open"},
+                          Case{AtomicFile::Step::Read, EIO, "cannot read"},
+                          Case{AtomicFile::Step::Read, ENOSPC, "cannot read"}}) {
+        std::string error;
+        int code = 0;
+        AtomicFile::InjectedFailure failure(c.step, c.code);
+        EXPECT_FALSE(AtomicFile::Read(file, &error, &code));
+        EXPECT_EQ(code, c.code) << c.message;
+        EXPECT_TRUE(error.starts_with(c.message)) << error;
+    }
+    int code = 0;
+    EXPECT_FALSE(AtomicFile::Read(dir.Path() + "/missing", nullptr, &code));
+    EXPECT_EQ(code, ENOENT);
+    EXPECT_EQ(AtomicFile::Read(file, nullptr, &code), "{\"Level\":3}");
+    EXPECT_EQ(code, 0);
+}
+
+TEST_F(AtomicFileTest, ARetryingReadGetsPastAFailureThatPasses) {
+    ASSERT_TRUE(AtomicFile::Write(file, "{\"Level\":3}"));
+    for (int failures = 1; failures <= AtomicFile::READ_ATTEMPTS; ++failures) {
+        int code = 0;
+        AtomicFile::InjectedFailure failure(AtomicFile::Step::Read, EIO, failures, file);
+        std::optional<std::string> text = AtomicFile::ReadRetrying(file, nullptr, &code);
+        const bool passes = failures < AtomicFile::READ_ATTEMPTS;
+        EXPECT_EQ(text.has_value(), passes) << failures;
+        EXPECT_EQ(code, passes ? 0 : EIO) << failures;
+    }
+}
+
+TEST_F(AtomicFileTest, TheTemporariesOfWritersThatAreGoneAreRemoved) {
+    pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    ASSERT_GT(dead, 0);
+    waitpid(dead, nullptr, 0);
+    auto temporary = [&](long pid, const char* name, const char* tail) {
+        std::string path = fmt::format("{}/.{}.{}-{}", dir.Path(), name, pid, tail);
+        std::ofstream(path) << "{\"Lev";
+        return path;
+    };
+    const std::string stale = temporary(dead, "GameData.dat", "1.tmp");
+    // Our own writes count from 1: a 0 never meets the write below.
+    const std::string ours = temporary(getpid(), "GameData.dat", "0.tmp");
+    const std::string running = temporary(getppid(), "GameData.dat", "1.tmp");
+    const std::string otherFile = temporary(dead, "prefs.json", "1.tmp");
+    const std::string notOurs = temporary(dead, "GameData.dat", "x.tmp");
+    ASSERT_TRUE(AtomicFile::Write(file, "{}"));
+
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(file), std::vector<std::string>{stale});
+    EXPECT_FALSE(fs::exists(stale));
+    for (const std::string& kept : {ours, running, otherFile, notOurs, file})
+        EXPECT_TRUE(fs::exists(kept)) << kept;
 }
 
 }  // namespace

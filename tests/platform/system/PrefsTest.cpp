@@ -127,14 +127,17 @@ TEST_F(PrefsTest, DeleteKeyAndDeleteAll) {
 }
 
 TEST_F(PrefsTest, BrokenFilesAreSetAsideAndTheStoreStartsEmpty) {
-    for (const char* broken : {"{\"lastday\": \"12/23/2024\", ", "", "[1, 2, 3]", "\"text\""}) {
+    const char* const broken[] = {"{\"lastday\": \"12/23/2024\", ", "", "[1, 2, 3]", "\"text\""};
+    size_t kept = 0;
+    for (const char* text : broken) {
         LogCapture log;
-        WriteFile(broken);
+        WriteFile(text);
         Prefs::Reload();
-        EXPECT_FALSE(Prefs::HasKey("lastday")) << broken;
-        EXPECT_EQ(AtomicFile::Read(file + ".bad"), broken);
+        EXPECT_FALSE(Prefs::HasKey("lastday")) << text;
+        const std::string aside = file + ".bad." + std::to_string(++kept);
+        EXPECT_EQ(AtomicFile::Read(aside), text);
         EXPECT_FALSE(fs::exists(file));
-        EXPECT_TRUE(log.Contains("prefs.json.bad")) << broken;
+        EXPECT_TRUE(log.Contains("Kept the unreadable file as " + aside)) << text;
         EXPECT_GE(log.Count("[Prefs]"), 2);
 
         // The store goes on working and writes a fresh file.
@@ -143,6 +146,34 @@ TEST_F(PrefsTest, BrokenFilesAreSetAsideAndTheStoreStartsEmpty) {
         Prefs::Reload();
         EXPECT_EQ(Prefs::GetInt("days_playing"), 1);
     }
+    // Every copy is still there: none was set aside over another.
+    for (size_t n = 1; n <= kept; ++n)
+        EXPECT_EQ(AtomicFile::Read(file + ".bad." + std::to_string(n)), broken[n - 1]);
+}
+
+TEST_F(PrefsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+    const std::string stored = "{\"days_playing\": 12}";
+    WriteFile(stored);
+    {
+        LogCapture log;
+        AtomicFile::InjectedFailure failure(AtomicFile::Step::Read, EIO, -1, file);
+        Prefs::Reload();
+        EXPECT_FALSE(Prefs::HasKey("days_playing"));
+        EXPECT_TRUE(log.Contains("[Prefs] cannot read " + file));
+        Prefs::SetInt("days_playing", 1);
+        EXPECT_FALSE(Prefs::Save());
+        EXPECT_FALSE(Prefs::SaveIfDirty());
+        EXPECT_EQ(log.Count("[Prefs] Not saved"), 1);
+    }
+    EXPECT_EQ(FileText(), stored);
+    EXPECT_FALSE(fs::exists(file + ".bad.1"));
+
+    // A read error that passes is tried again.
+    {
+        AtomicFile::InjectedFailure failure(AtomicFile::Step::ReadOpen, EIO, 1, file);
+        Prefs::Reload();
+    }
+    EXPECT_EQ(Prefs::GetInt("days_playing"), 12);
 }
 
 // A file nested 100,000 deep would parse and then crash every launch when its values are
