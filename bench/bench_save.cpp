@@ -1,6 +1,7 @@
 // The player's save file: serialising and writing a well-played record (30 stacks, 8 quests,
 // 20 castle records), once where the flush has no disk to reach (a RAM file system) and once
-// onto the disk with the flush, and reading it back.
+// onto the disk with the flush, and reading it back. A level's end saves in the background:
+// what the frame pays for that is the serialising and the hand-over to the save thread.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "data/PlayerSaveFile.h"
+#include "data/SaveFileWriter.h"
 #include "platform/system/Json.h"
 #include "platform/system/Log.h"
 
@@ -85,12 +87,27 @@ void BM_Serialise(benchmark::State& state) {
 }
 BENCHMARK(BM_Serialise)->Unit(benchmark::kMicrosecond);
 
+// The frame's part of a background save onto the disk: the writes themselves run on the save
+// thread (a newer text replaces one still waiting, so the thread never falls behind).
+void BM_SaveInBackgroundFrameCost(benchmark::State& state) {
+    Scratch scratch(fs::temp_directory_path().string());
+    PlayerData player = WellPlayedPlayer();
+    SaveFileWriter writer;
+    for (auto _ : state)
+        writer.Submit(scratch.File(), PlayerSaveFile::Serialise(player));
+    // Outside the timed loop.
+    writer.Flush();
+    for (const SaveFileWriter::Outcome& outcome : writer.TakeOutcomes())
+        if (!outcome.written.ok) state.SkipWithError("save failed");
+}
+BENCHMARK(BM_SaveInBackgroundFrameCost)->Unit(benchmark::kMicrosecond);
+
 void BM_Load(benchmark::State& state) {
     platform::Log::SetConsoleLevel(platform::LogLevel::Error);
     Scratch scratch(fs::temp_directory_path().string());
     PlayerSaveFile::Save(WellPlayedPlayer(), scratch.File());
     for (auto _ : state) {
-        auto player = PlayerSaveFile::Load(scratch.File());
+        auto player = PlayerSaveFile::Load(scratch.File()).playerData;
         if (player->Level != 240) state.SkipWithError("load failed");
         benchmark::DoNotOptimize(player);
     }

@@ -131,7 +131,8 @@ int Application::Run() {
             std::fflush(stdout);
             levelLost |= !outcome.won;
         };
-        play.onFinished = [&engine] { engine.RequestQuit(); };
+        // Ends as a quit does, so the game saves what the autoplay won.
+        play.onFinished = [&engine] { engine.Quit(); };
         LevelAutoplay::Get().Start(std::move(play));
     }
     bool shotTaken = o.screenshot.empty();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Solver.h"
+#include "data/DataManager.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/singleton/SceneLookup.h"
 #include "level/FloorEnemy.h"
@@ -60,6 +61,7 @@ LevelAutoplay::~LevelAutoplay() {
 void LevelAutoplay::Start(Options options) {
     options_ = std::move(options);
     outcomes_.clear();
+    unreported_.reset();
     result_.reset();
     hero_ = nullptr;
     phase_ = Phase::WaitLevel;
@@ -184,8 +186,9 @@ void LevelAutoplay::Step() {
                                             StatusName(hero_->STTHero())));
             break;
         case Phase::Between:
+            ReportWhenSaved();
             // A moment for the result to show before the next level is built.
-            if (waited >= 1) NextLevel(manager);
+            if (!unreported_ && waited >= BETWEEN_SECONDS) NextLevel(manager);
             break;
         case Phase::Off:
         case Phase::Finished:
@@ -291,12 +294,28 @@ void LevelAutoplay::MoveDone() {
 }
 
 void LevelAutoplay::EndLevel(bool won, std::string why) {
-    LevelOutcome outcome{level_, won, move_, std::move(why)};
-    Log::Debug("[Autoplay] " + outcome.Describe());
-    outcomes_.push_back(outcome);
+    unreported_ = LevelOutcome{level_, won, move_, std::move(why)};
     if (HeroGestures::Get().Busy()) HeroGestures::Get().Cancel();
     phase_ = Phase::Between;
     since_ = Now();
+    ReportWhenSaved();
+}
+
+// A level is reported once the save made at its end has landed, so a level reported won is
+// one the save file holds, even if the process is killed the next moment. The save has the
+// moment before the next level to land on its own; after that it is waited for (a headless
+// run's game clock runs far ahead of a slow disk).
+void LevelAutoplay::ReportWhenSaved() {
+    if (!unreported_) return;
+    DataManager* data = SceneLookup::Find<DataManager>();
+    if (data && data->SavePending()) {
+        if (Now() - since_ < BETWEEN_SECONDS) return;
+        data->FinishBackgroundSaves();
+    }
+    LevelOutcome outcome = std::move(*unreported_);
+    unreported_.reset();
+    Log::Debug("[Autoplay] " + outcome.Describe());
+    outcomes_.push_back(outcome);
     if (options_.onOutcome) options_.onOutcome(outcome);
 }
 

@@ -5,7 +5,8 @@
 // the floor he stands on. After each move it waits for the scene to come to rest and checks it
 // against the solver's own account of that move; once the level ends it reports the result and
 // goes on with the next level. Nothing it does can freeze a run: a move the scene does not
-// answer, or a level that never ends, is reported as lost with the move and the reason.
+// answer, or a level that never ends, is reported as lost with the move and the reason. A
+// level's result is reported once the save made at its end has landed.
 
 #include <functional>
 #include <optional>
@@ -52,6 +53,8 @@ public:
     static constexpr double GRACE_SECONDS = 5;
     // Game seconds a move, the level's start, or its result may take before it is given up.
     static constexpr double MOVE_TIMEOUT = 60;
+    // Game seconds between a level's end and the next level.
+    static constexpr double BETWEEN_SECONDS = 1;
 
     explicit LevelAutoplay(platform::Engine& engine);
     ~LevelAutoplay() override;
@@ -81,6 +84,7 @@ private:
     bool SceneMatches(std::string* problems) const;
     void MoveDone();
     void EndLevel(bool won, std::string why);
+    void ReportWhenSaved();
     void NextLevel(GamePlayManager* manager);
     std::string MoveName(int index) const;
     double Now() const;
@@ -89,7 +93,8 @@ private:
     Options options_;
     Phase phase_ = Phase::Off;
     std::vector<LevelOutcome> outcomes_;
-    std::optional<bool> result_;  // the level's result, once raised
+    std::optional<LevelOutcome> unreported_;  // the level ended; its save has not landed yet
+    std::optional<bool> result_;              // the level's result, once raised
     platform::Ref<GamePlayManager> manager_;
 
     // The level run being played.

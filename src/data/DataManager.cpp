@@ -6,6 +6,7 @@
 
 #include "data/CharTemplateLoader.h"
 #include "data/PlayerSaveFile.h"
+#include "data/SaveFileWriter.h"
 #include "foundation/events/EventKey.h"
 #include "foundation/singleton/DataAssetLoader.h"
 #include "platform/system/Assets.h"
@@ -15,7 +16,9 @@
 #include "platform/system/Prefs.h"
 #include "platform/time/Random.h"
 
+DataManager::DataManager() = default;
 DataManager::DataManager(const DataManager& other) : Cloneable(other) {}
+DataManager::~DataManager() = default;
 
 void DataManager::OnAwake() {
     items.Load();
@@ -45,7 +48,10 @@ std::string DataManager::FilePath() {
 }
 
 void DataManager::LoadData() {
-    playerData = PlayerSaveFile::Load(FilePath());
+    PlayerSaveFile::Loaded loaded = PlayerSaveFile::Load(FilePath());
+    playerData = std::move(loaded.playerData);
+    mayWriteSave = loaded.mayWrite;
+    refusalLogged = false;
     // A hand-edited level beyond what a player can reach would overflow the shown number.
     int32_t& level = playerData->Level;
     if (int32_t kept = std::clamp(level, 0, ::PlayerData::LEVEL_MAX); kept != level) {
@@ -56,8 +62,53 @@ void DataManager::LoadData() {
     playerData->UseCatalogue(&items);
 }
 
+bool DataManager::SaveAllowed() {
+    if (mayWriteSave) return true;
+    if (!refusalLogged)
+        platform::Log::Warning(
+            "[DATA] Not saved: the save file could not be read at start-up "
+            "and is left as it was");
+    refusalLogged = true;
+    return false;
+}
+
 bool DataManager::SaveData() {
-    return PlayerSaveFile::Save(PlayerData(), FilePath());
+    ::PlayerData& record = PlayerData();
+    if (!SaveAllowed()) return false;
+    FinishBackgroundSaves();
+    return PlayerSaveFile::Save(record, FilePath());
+}
+
+void DataManager::SaveDataInBackground() {
+    ::PlayerData& record = PlayerData();
+    if (!SaveAllowed()) return;
+    if (!saveWriter) saveWriter = std::make_unique<SaveFileWriter>();
+    saveWriter->Submit(FilePath(), PlayerSaveFile::Serialise(record));
+}
+
+bool DataManager::SavePending() const {
+    return saveWriter && saveWriter->Busy();
+}
+
+void DataManager::ReportBackgroundSaves() {
+    if (!saveWriter) return;
+    for (const SaveFileWriter::Outcome& outcome : saveWriter->TakeOutcomes())
+        PlayerSaveFile::Report(outcome.path, outcome.content, outcome.written);
+}
+
+void DataManager::Update() {
+    ReportBackgroundSaves();
+}
+
+void DataManager::FinishBackgroundSaves() {
+    if (!saveWriter) return;
+    saveWriter->Flush();
+    ReportBackgroundSaves();
+}
+
+void DataManager::OnDestroy() {
+    FinishBackgroundSaves();
+    Singleton::OnDestroy();
 }
 
 void DataManager::Reach_Level(int amount) {

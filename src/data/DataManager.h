@@ -2,7 +2,8 @@
 // The persistent data manager: the live player record and its save file, the item
 // catalogue, the quest definitions, the piece templates, and the level lookup.
 // Start-up (before its first frame): load the save, the quest data and the piece templates,
-// run the daily update, save once.
+// run the daily update, save once. A save that was there but could not be read is never
+// written over: this session then plays on without saving (logged at start-up).
 
 #include <memory>
 #include <optional>
@@ -19,6 +20,8 @@
 #include "meta/quests/QuestData.h"
 #include "platform/core/Ref.h"
 
+class SaveFileWriter;
+
 class DataManager
     : public platform::Cloneable<DataManager, Tarvo::InGame::Singleton::Singleton<DataManager>> {
 public:
@@ -26,9 +29,10 @@ public:
     static constexpr std::string_view CHARACTERS_PATH = "Characters";
     static constexpr std::string_view QUESTS_PATH = "Quests";
 
-    DataManager() = default;
+    DataManager();
     // A copy starts without a record or lists of its own; they are loaded when it wakes.
     DataManager(const DataManager& other);
+    ~DataManager() override;
 
     // ---- the player ----
     // The live record, loaded on first use (whoever asks first triggers the load).
@@ -38,8 +42,19 @@ public:
     static std::string_view FILE_DATA_NAME() { return "GameData.dat"; }
     static std::string FilePath();
     void LoadData();
-    // False (logged) when the write failed; play goes on and the next save retries.
+    // Writes the record now. False (logged) when the write failed (play goes on and the next
+    // save retries) or when this session may not write the file. A background save still
+    // under way lands first, so saves land in the order they were made.
     bool SaveData();
+    // The same save for the middle of a frame (a level's end): the record's text is taken now
+    // and written on the save thread; the outcome is logged from a later frame.
+    void SaveDataInBackground();
+    // A background save has not landed yet.
+    bool SavePending() const;
+    // Waits until every background save has landed, and logs how each went.
+    void FinishBackgroundSaves();
+    // False when the save file was there at start-up but could not be read or kept aside.
+    bool MayWriteSave() const { return mayWriteSave; }
     // The level just won, stored in "level_reach" and sent as the user property of that name.
     void Reach_Level(int amount);
 
@@ -67,6 +82,10 @@ public:
     const std::vector<ArmorItemData>& LstItemArmor() const { return items.LstItemArmor(); }
 
     void Start() override;
+    // Logs the background saves that have landed.
+    void Update() override;
+    // Lets a background save still under way land.
+    void OnDestroy() override;
 
 protected:
     // The item catalogue is part of the manager from its creation, as authored content.
@@ -75,8 +94,14 @@ protected:
 private:
     // The last template of the kind, or null.
     CharTemplate* FindCharTemplate(CharID id) const;
+    // Whether this session may write the save file, logging the refusal once.
+    bool SaveAllowed();
+    void ReportBackgroundSaves();
 
     std::unique_ptr<::PlayerData> playerData;
+    bool mayWriteSave = true;
+    bool refusalLogged = false;
+    std::unique_ptr<SaveFileWriter> saveWriter;
     std::vector<QuestData> lstQuestData;
     std::vector<platform::Ref<CharTemplate>> lstCharBase;
     ItemCatalogue items;

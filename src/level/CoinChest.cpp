@@ -9,7 +9,10 @@
 #include "platform/tween/Tweens.h"
 
 void CoinChest::Pay(const ItemStack& reward) {
-    if (PlayerData* player = LevelServices::Player()) player->AddItem(reward);
+    PlayerData* player = LevelServices::Player();
+    if (!player) return;
+    player->AddItem(reward);
+    LevelServices::SaveProgress();
 }
 
 void CoinChest::Active(ItemStack reward_) {

@@ -22,7 +22,7 @@ public:
     ItemStack reward;
 
     void Active(ItemStack reward);
-    // Adds the reward to the live player record (nothing without one).
+    // Adds the reward to the live player record (nothing without one) and saves it.
     static void Pay(const ItemStack& reward);
     void OnDisable() override;
 

@@ -384,6 +384,8 @@ platform::Routine GamePlayManager::WaitEnemyDie() {
 
 void GamePlayManager::SetUpWin() {
     if (PlayerData* player = LevelServices::Player()) player->PassLevel(levelLoaded);
+    // A won level is saved at once: a crash or a kill later must not cost it.
+    LevelServices::SaveProgress();
     LevelServices::PushFrame<VictoryPanel>();
     EventDispatcher::Dispatch(EventKey::EventResultGame(true));
     EventDispatcher::Dispatch(EventKey::QuestEvent(QuestID::LEVEL, 1, ::CharID::NONE));
@@ -417,5 +419,6 @@ void GamePlayManager::NextLevel() {
 
 void GamePlayManager::SkipLevel() {
     if (PlayerData* player = LevelServices::Player()) player->PassLevel(levelLoaded);
+    LevelServices::SaveProgress();
     NextLevel();
 }

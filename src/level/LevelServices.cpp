@@ -66,6 +66,10 @@ PlayerData* Player() {
     return data ? &data->PlayerData() : nullptr;
 }
 
+void SaveProgress() {
+    if (DataManager* data = SceneLookup::Find<DataManager>()) data->SaveDataInBackground();
+}
+
 bool FullscreenAdShowing() {
     return platform::Engine::HasCurrent() &&
            platform::Engine::Current().GetService<platform::HouseAdPlayer>().IsShowing();

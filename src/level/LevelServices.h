@@ -42,6 +42,8 @@ CountryConfig CountryConfigNow();
 
 // The live player record, or null without a data manager.
 PlayerData* Player();
+// Saves the player's progress without holding the frame (a level's end, a payment landed).
+void SaveProgress();
 
 // Pushes the frame of type F when the scene has a template for it; nothing otherwise.
 template <class F>

@@ -27,7 +27,8 @@ constexpr int kLevel = 3;  // two enemy towers
 constexpr double kStep = platform::Harness::kStep;
 
 // How the session ended: the hero, every floor's pieces, and the game's own log lines (the
-// recorder's, the player's and the autoplay's left out: they are not the game). Read while the
+// recorder's, the player's and the autoplay's left out: they are not the game; nor the save's,
+// whose timing is the disk's). Read while the
 // session's engine still runs.
 struct Ending {
     int power = -1;
@@ -57,6 +58,8 @@ Ending EndingOf(platform::Engine& engine, const platform::LogCapture& capture) {
         if (line.text.starts_with("[Replay]") || line.text.starts_with("[Autoplay]") ||
             line.text.starts_with("[HeroGestures]"))
             continue;
+        // A save made at the level's end is logged in whichever frame the disk finishes it.
+        if (line.text.starts_with("[DATA] Write file")) continue;
         // Each session has a data folder of its own.
         std::string text = line.text;
         const std::string& data = platform::DataDirectory::Path();

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "LevelFixture.h"
+#include "data/PlayerSaveFile.h"
+#include "level/CoinChest.h"
 #include "level/EnemyNormal.h"
 #include "meta/tutorials/TutorialManager.h"
 
@@ -94,6 +98,40 @@ TEST(GamePlayManager, LastEnemyOfTheLastTowerWinsOneSecondLater) {
     s.harness.RunFor(0.2);
     EXPECT_TRUE(log.Contains("[GamePlayManager] level 0 won"));
     EXPECT_EQ(s.harness.engine().FindFirstObjectOfType<DataManager>()->PlayerData().Level, 1);
+}
+
+TEST(GamePlayManager, ALevelsEndReachesTheSaveFileWithoutWaitingForAQuit) {
+    struct Case {
+        const char* name;
+        std::function<void(LevelScene&)> end;
+        int level;
+        int coins;
+    };
+    const Case cases[] = {
+        {"a won level",
+         [](LevelScene& s) {
+             s.Hero()->AffterTourch(s.Floor(1, 0));
+             s.harness.RunUntil([&]() { return s.Hero()->STTHero() == HeroMain::Status::WIN; });
+             s.harness.RunFor(1.1);
+         },
+         1, 500},
+        {"a skipped level", [](LevelScene& s) { s.manager->SkipLevel(); }, 1, 500},
+        {"a chest's coins", [](LevelScene&) { CoinChest::Pay(ItemStack(ItemID::COIN, 10)); }, 0,
+         510},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelScene s;
+        platform::LogCapture log;
+        s.Override(0, LevelJson(10, TowerOf({FloorOf({Piece(E_Bua, 1)})})));
+        s.Play(0);
+        c.end(s);
+        auto* data = s.harness.engine().FindFirstObjectOfType<DataManager>();
+        data->FinishBackgroundSaves();
+        auto saved = PlayerSaveFile::Load(DataManager::FilePath()).playerData;
+        EXPECT_EQ(saved->Level, c.level);
+        EXPECT_EQ(saved->GetItemSaveByItemId(ItemID::COIN).Amount(), c.coins);
+    }
 }
 
 }  // namespace

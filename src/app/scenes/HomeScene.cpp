@@ -28,6 +28,13 @@ int SavedLevel() {
     return data ? data->PlayerData().Level : 0;
 }
 
+// The saved progress could not be read this session (a failing disk): the player plays on as a
+// new player and is told that nothing is saved, so he does not take his progress for lost.
+bool ProgressUnreadable() {
+    DataManager* data = SceneLookup::Find<DataManager>();
+    return data && !data->MayWriteSave();
+}
+
 }  // namespace
 
 void BuildHomeScene(Scene& scene) {
@@ -40,6 +47,11 @@ void BuildHomeScene(Scene& scene) {
     // Levels count from 0 inside the game and show from 1.
     AddLabel(canvas, "Level", fmt::format("Level {}", level + 1), Palette::HEADLINE_FONT, 120,
              Color::FromHex(Palette::GOLD_LIGHT));
+    if (ProgressUnreadable()) {
+        AddLabel(canvas, "Save Notice", "Your progress could not be read.", Palette::BODY_FONT, 0);
+        AddLabel(canvas, "Save Notice Detail", "This game will not be saved.", Palette::BODY_FONT,
+                 -65);
+    }
 
     AddButton(canvas, "Play", "Play", {520, 180}, -200, Color::FromHex(Palette::GREEN), [] {
         GamePlayManager::levelPending = SavedLevel();

@@ -74,6 +74,12 @@ public:
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
     void RequestQuit() { quitRequested_ = true; }
+    // Ends the session as the platform's own quit does: components hear OnApplicationQuit
+    // (unless a quit was already under way), then the frame loop stops.
+    void Quit() {
+        if (!quitRequested_) SendApplicationQuit();
+        RequestQuit();
+    }
     bool quitRequested() const { return quitRequested_; }
 
     // While a batch is open, Awake/OnEnable of new or activated objects wait until it closes,

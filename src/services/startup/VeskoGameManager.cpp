@@ -9,7 +9,7 @@ void GameManager::Initialize() {
 }
 
 void GameManager::Quit() {
-    if (platform::Engine::HasCurrent()) platform::Engine::Current().RequestQuit();
+    if (platform::Engine::HasCurrent()) platform::Engine::Current().Quit();
 }
 
 }  // namespace Vesko::Engine

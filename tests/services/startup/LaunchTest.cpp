@@ -148,6 +148,31 @@ TEST_P(QuitTest, SavesOnlyOnceStartedAndEndsTheApplication) {
 INSTANTIATE_TEST_SUITE_P(LaunchState, QuitTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Started" : "Loaded"; });
 
+// The game ending by itself (the autoplay's end, the framework's quit) saves as a quit does.
+class EndByItselfTest : public StartupFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EndByItselfTest, SavesOnceStartedAndEndsTheApplication) {
+    const std::function<void()> ends[] = {
+        [this] { h.engine().Quit(); },
+        [] { Vesko::Engine::GameManager::Quit(); },
+    };
+    StartGame({DataManagerTemplate(), EmptyManager()});
+    h.RunFrames(5);
+    ASSERT_EQ(GameManager::Instance()->State(), GameManager::States::Started);
+    std::filesystem::remove(SaveFilePath());
+
+    ends[GetParam()]();
+    EXPECT_TRUE(std::filesystem::exists(SaveFilePath()));
+    EXPECT_TRUE(h.engine().quitRequested());
+    // A second request sends no second quit notice.
+    std::filesystem::remove(SaveFilePath());
+    h.engine().Quit();
+    EXPECT_FALSE(std::filesystem::exists(SaveFilePath()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, EndByItselfTest, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param ? "Framework" : "Engine"; });
+
 TEST_F(LaunchTest, DeleteKeyForgetsTheShopTutorial) {
     platform::Prefs::SetInt(GameManager::SHOP_TUTORIAL_KEY, 1);
     platform::Prefs::SetInt("level_reach", 4);
