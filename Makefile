@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: play test bench setup configure configured build asan fuzz clean format
+.PHONY: play test endurance bench setup configure configured build asan fuzz clean format
 
 # Only the game and what it links: no tests, benchmarks or other tools.
 play: configured
@@ -11,7 +11,11 @@ play: configured
 	scripts/play.sh $(BUILD)/towerkin $(ARGS)
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE slow
+
+# The long tests (the game killed at random moments, again and again).
+endurance: build
+	cd $(BUILD) && ctest --output-on-failure -L slow
 
 bench: setup
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOWERKIN_TESTS=OFF $(CMAKE_FLAGS)
@@ -42,7 +46,7 @@ build: configured
 asan: setup
 	cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOWERKIN_SANITIZE=ON -DTOWERKIN_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-asan -j $(JOBS)
-	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS) -LE slow
 
 # Every fuzz target of tests/fuzz for FUZZ_SECONDS each (clang's libFuzzer; not part of test).
 # FUZZ_TARGETS="save replay" runs only those.

@@ -3,19 +3,16 @@
 // program built beside this test.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "platform/system/AtomicFile.h"
 #include "platform/system/Json.h"
 #include "platform/system/TemporaryDataDirectory.h"
-
-extern char** environ;
+#include "support/GameProgram.h"
 
 namespace {
 
@@ -26,33 +23,9 @@ struct RunResult {
     std::string output;  // stdout and stderr together
 };
 
-fs::path ProgramPath() {
-    std::error_code ec;
-    fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::path() : self.parent_path() / "towerkin";
-}
-
 RunResult RunGame(const std::vector<std::string>& args, const fs::path& outputFile) {
-    std::string program = ProgramPath().string();
-    std::vector<char*> argv{program.data()};
-    std::vector<std::string> copies = args;
-    for (std::string& a : copies)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
     RunResult result;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        if (waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-            result.exitCode = WEXITSTATUS(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
+    result.exitCode = game_program::Wait(game_program::Start(args, outputFile));
     result.output = platform::AtomicFile::Read(outputFile.string()).value_or("");
     return result;
 }
@@ -60,7 +33,7 @@ RunResult RunGame(const std::vector<std::string>& args, const fs::path& outputFi
 class AppRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!fs::exists(ProgramPath())) GTEST_SKIP() << "the towerkin program is not built";
+        if (!fs::exists(game_program::Path())) GTEST_SKIP() << "the towerkin program is not built";
     }
     // With `verbose`, the debug lines that trace the launch are in the output too.
     RunResult Run(std::vector<std::string> args, bool verbose = true) {
@@ -111,6 +84,24 @@ TEST_F(AppRunTest, StartedWithALevelTheLaunchLeadsToTheLevelScene) {
     EXPECT_TRUE(run.output.find("position: Game") != std::string::npos) << run.output;
     EXPECT_TRUE(run.output.find("position: Home") == std::string::npos);
     EXPECT_TRUE(run.output.find("[LoadSceneAsyn] finish load scene") != std::string::npos);
+}
+
+TEST_F(AppRunTest, TheAutoplaysProgressIsInTheSaveWhenItEnds) {
+    // The two last levels: the autoplay wins them and ends the game by itself.
+    const int from = game_program::LastLevel() - 1;
+    fs::create_directories(dir.Path() + "/SaveData");
+    ASSERT_TRUE(platform::AtomicFile::Write(dir.Path() + "/SaveData/GameData.dat",
+                                            fmt::format(R"({{"Level":{}}})", from)));
+    RunResult run = RunGame(
+        {"--headless", "--autoplay", "--level", std::to_string(from), "--data-dir", dir.Path()},
+        fs::path(dir.Path()) / "run.log");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NE(run.output.find(fmt::format("level {}: won", from + 1)), std::string::npos)
+        << run.output;
+    auto save = platform::AtomicFile::Read(dir.Path() + "/SaveData/GameData.dat");
+    auto record = platform::Json::Parse(save.value_or(""), "GameData.dat");
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ((*record)["Level"], from + 2);
 }
 
 }  // namespace
