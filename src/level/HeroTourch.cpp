@@ -13,6 +13,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
+#include "ui/kit/Palette.h"
 
 using platform::Input;
 using Tarvo::Base::Events::EventDispatcher;
@@ -20,7 +21,20 @@ using Tarvo::Base::Events::EventKey;
 
 namespace {
 constexpr const char* TOUCH_AREA = "touchArea";
-constexpr float MARKER_RADIUS = 0.45f;
+// The marker's colours: the gold of the floor glow, with the ink outline of our pictures.
+const platform::Color MARKER_GOLD = platform::Color::FromHex(Palette::GOLD);
+const platform::Color MARKER_INK = platform::Color::FromHex(Palette::INK);
+// Over the pieces and the floor glows (50), under the numbers (100).
+constexpr int MARKER_ORDER = 60;
+
+platform::ShapeRenderer* AddMarkerShape(platform::Object* marker, const char* name) {
+    auto* shape = marker->CreateChild(name)->AddComponent<platform::ShapeRenderer>();
+    shape->color = MARKER_GOLD;
+    shape->outlineColor = MARKER_INK;
+    shape->outlineWidth = 0.07f;
+    shape->sortingOrder = MARKER_ORDER;
+    return shape;
+}
 }  // namespace
 
 HeroTourch::HeroTourch(const HeroTourch& other)
@@ -79,20 +93,46 @@ void HeroTourch::BuildTouchArea() {
 void HeroTourch::BuildMarker() {
     if (trainRender.Get(this)) return;
     platform::Object* marker = gameObject()->CreateChild(trainRender.path());
-    // It sits where the finger is: the hero rides `offset` above it.
-    marker->transform().localPosition = {-offset.x, -offset.y, 0};
-    auto* ring = marker->AddComponent<platform::ShapeRenderer>();
-    ring->shape = platform::ShapeKind::Circle;
-    ring->size = {2 * MARKER_RADIUS, 2 * MARKER_RADIUS};
-    ring->fill = false;
-    ring->outlineWidth = 0.1f;
-    ring->outlineColor = platform::Color::FromHex(0xffc233);  // the gold of the floor glow
-    ring->sortingOrder = 60;
+    // Its origin is the landing point: a flat spot where his feet will be, and an arrow
+    // pointing down at it, inside the floor's height.
+    platform::ShapeRenderer* spot = AddMarkerShape(marker, "spot");
+    spot->shape = platform::ShapeKind::Circle;
+    spot->radius = 0.55f;
+    spot->transform().localPosition = {0, 0.08f, 0};
+    spot->transform().localScale = {1, 0.32f, 1};
+    platform::ShapeRenderer* arrow = AddMarkerShape(marker, "arrow");
+    arrow->shape = platform::ShapeKind::Polygon;
+    arrow->points = {{0, 0.35f},      {0.45f, 0.95f},  {0.17f, 0.95f}, {0.17f, 1.55f},
+                     {-0.17f, 1.55f}, {-0.17f, 0.95f}, {-0.45f, 0.95f}};
     marker->SetActive(false);
 }
 
 void HeroTourch::ShowMarker(bool visible) {
+    if (!visible) markedFloor = nullptr;
     if (platform::Object* marker = trainRender.Get(this)) marker->SetActive(visible);
+}
+
+platform::Vector3 HeroTourch::LandingPoint(const FloorBase& floor) {
+    if (auto* enemyFloor = dynamic_cast<const FloorEnemy*>(&floor)) return enemyFloor->DropPoint();
+    platform::Transform* point = floor.HeroPosition();
+    return point ? point->GetPosition() : floor.transform().GetPosition();
+}
+
+void HeroTourch::PlaceMarker(FloorEnemy* underFinger) {
+    HeroMain* h = hero.Get();
+    // The release step's rule: an unlocked floor under the finger, else back to his own.
+    FloorBase* floor = underFinger && underFinger->IsUnLock() ? underFinger : nullptr;
+    if (!floor && h) floor = h->Floor.Get();
+    markedFloor = floor;
+    platform::Object* marker = trainRender.Get(this);
+    if (!marker) return;
+    if (!floor) {
+        marker->SetActive(false);
+        return;
+    }
+    marker->SetActive(true);
+    platform::Vector3 at = LandingPoint(*floor);
+    marker->transform().SetPosition({at.x, at.y, marker->transform().GetPosition().z});
 }
 
 platform::Vector2 HeroTourch::FingerPoint() {
@@ -169,7 +209,9 @@ void HeroTourch::StartDrag() {
 
 void HeroTourch::RaycastObject() {
     // Locked floors light up like any other; only the drop refuses them.
-    EventDispatcher::Dispatch(EventKey::EventHeroTourch(true, FloorAt(pointUpPosition)));
+    FloorEnemy* under = FloorAt(pointUpPosition);
+    EventDispatcher::Dispatch(EventKey::EventHeroTourch(true, under));
+    PlaceMarker(under);
 }
 
 void HeroTourch::ReleaseStep() {

@@ -6,8 +6,11 @@
 // with that piece at once.
 //
 // The hero's touch area ("touchArea", a trigger box on the hero layer) and the drag marker
-// ("trainRender", a ring under the finger) are children of the hero; when the hero's
-// template does not bring them, the component makes them when it wakes.
+// ("trainRender") are children of the hero; when the hero's template does not bring them, the
+// component makes them when it wakes. The marker shows, all through a drag, where a release
+// would put him: a gold arrow and spot on the landing point of the floor under the finger
+// when he may land there, else on his own floor's, where he would go back. The lifted hero
+// cannot say which floor he is over; the marker does.
 
 #include <cstdint>
 #include <string>
@@ -21,6 +24,7 @@
 #include "platform/screen/ListenerList.h"
 
 class HeroMain;
+class FloorBase;
 class FloorEnemy;
 
 enum class HeroTourchEnum : int32_t {
@@ -39,7 +43,8 @@ public:
     // World units the finger must go right for a flick: about a finger's width on a phone, so
     // a resting finger that creeps a little is not taken for one.
     float distanceMoveHor = 1.0f;
-    // Added to the finger while dragging: the hero's feet ride just above the fingertip.
+    // Added to the finger while dragging: the hero's feet ride above the fingertip, so the
+    // finger never hides him.
     platform::Vector3 offset{0, 1.2f, 0};
     // The touch area around the hero's feet (his origin), world units; a little larger than
     // the figure so a thumb finds him easily.
@@ -60,6 +65,10 @@ public:
     HeroMain* Hero() const { return hero.Get(); }
     // Where a finger should touch the hero: the middle of his touch area, world units.
     platform::Vector2 TouchPoint() const;
+    // The floor the drag marker stands on now (null when no drag is under way).
+    FloorBase* MarkedFloor() const { return markedFloor.Get(); }
+    // Where the hero lands on `floor` (world units), as the floor places him.
+    static platform::Vector3 LandingPoint(const FloorBase& floor);
 
     // The two decisions of a held frame: which gesture this is, and the floor under the finger.
     void CheckStyleMove();
@@ -87,12 +96,16 @@ private:
     void BuildTouchArea();
     void BuildMarker();
     void ShowMarker(bool visible);
+    // Puts the marker on the floor a release would send the hero to, given the enemy floor
+    // under the finger (may be null).
+    void PlaceMarker(FloorEnemy* underFinger);
     // The finger's world point, from the primary pointer and the main camera.
     static platform::Vector2 FingerPoint();
     // The enemy floor whose collider holds the point, or null.
     FloorEnemy* FloorAt(platform::Vector2 point) const;
 
     platform::Ref<HeroMain> hero;
+    platform::Ref<FloorBase> markedFloor;
     bool isBeingHold = false;
     platform::ListenerId swipeListener = 0;
 };

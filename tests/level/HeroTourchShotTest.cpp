@@ -1,6 +1,7 @@
 // A picture of the hero held over an enemy floor in the level scene as the game builds it:
 // the floor under the finger glows, the other enemy floors are tinted, the hero's own tower
-// stays plain. Written as PNG (to $TOWERKIN_SHOTS when set, else the test's temporary folder).
+// stays plain, and the drag marker stands on the floor he will land on. Written as PNG (to
+// $TOWERKIN_SHOTS when set, else the test's temporary folder).
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,11 @@ TEST(HeroTourchShot, HeroHeldOverAFloorWithItsHighlight) {
     EXPECT_GT(CountNear(shot, Edge(other, 1), pupple), 3) << "the other enemy floor is tinted";
     EXPECT_EQ(CountNear(shot, Edge(own, -1), glow) + CountNear(shot, Edge(own, -1), pupple), 0)
         << "the hero's own tower stays plain";
+    // The marker names the floor he will land on: its gold arrow stands inside that floor,
+    // over his landing point, not in the floor above where his figure is drawn.
+    platform::Vector3 landing = target->DropPoint();
+    EXPECT_GT(CountNear(shot, Vector2{landing.x, landing.y + 1.25f}, glow, 3), 10)
+        << "the marker's arrow on the target floor";
     // The hero rides above the finger: his figure is drawn where the finger is not.
     platform::Vector3 feet = s.Hero()->transform().GetPosition();
     EXPECT_GT(feet.y, DragScene::Over(target).y + 1);

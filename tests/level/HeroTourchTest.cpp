@@ -221,6 +221,67 @@ TEST(HeroTourch, ReleaseOverAnUnlockedFloorSendsHimThereOtherwiseBack) {
     }
 }
 
+TEST(HeroTourch, TheMarkerStandsAllThroughTheDragWhereTheReleasePutsHim) {
+    enum Target { OtherFloor, HisFloor, LockedFloor, EmptySpace };
+    struct Case {
+        const char* name;
+        Target target;
+        bool landsThere;  // on the floor under the finger, else back on his own
+    };
+    for (Case c :
+         {Case{"another floor", OtherFloor, true}, Case{"his own floor", HisFloor, true},
+          Case{"a locked floor", LockedFloor, false}, Case{"empty space", EmptySpace, false}}) {
+        SCOPED_TRACE(c.name);
+        DragScene s;
+        // The hero on the first enemy tower's floor facing a 5; beside it a tower whose top
+        // floor is locked by a chain and whose bottom floor is free.
+        s.PlayLevel(2, LevelJson(10, TowerOf({FloorOf({Piece(E_Bua, 5), Piece(E_Riu, 1)})}) + "," +
+                                         TowerOf({FloorOf({Piece(E_Bua, 1), Piece(CHAIN, 0)}),
+                                                  FloorOf({Piece(E_Bua, 2)})})));
+        ASSERT_TRUE(s.DropOn(s.Floor(1, 0)));
+        FloorEnemy* his = s.Floor(1, 0);
+        FloorEnemy* locked = s.Floor(2, 0);
+        FloorEnemy* other = s.Floor(2, 1);
+        ASSERT_TRUE(his && locked && other && !locked->IsUnLock());
+        HeroTourch* touch = s.Touch();
+        platform::Object* marker = touch->trainRender.Get(touch);
+        ASSERT_NE(marker, nullptr);
+        EXPECT_FALSE(marker->activeSelf()) << "hidden until a drag";
+        FloorEnemy* under = c.target == OtherFloor    ? other
+                            : c.target == HisFloor    ? his
+                            : c.target == LockedFloor ? locked
+                                                      : nullptr;
+        Vector2 to = under ? DragScene::Over(under) : Vector2{0, 8};
+        s.PressHero();
+        s.MoveFinger(touch->TouchPoint() + Vector2{0, 1});  // up first: a drag, not a flick
+        EXPECT_TRUE(marker->activeSelf());
+        EXPECT_EQ(touch->MarkedFloor(), his) << "at first, his own floor";
+        s.MoveFinger(to);
+
+        FloorEnemy* expected = c.landsThere ? under : his;
+        EXPECT_EQ(touch->MarkedFloor(), expected);
+        EXPECT_TRUE(marker->activeSelf());
+        platform::Vector3 at = marker->transform().GetPosition();
+        platform::Vector3 landing = expected->DropPoint();
+        EXPECT_NEAR(at.x, landing.x, 1e-3);
+        EXPECT_NEAR(at.y, landing.y, 1e-3);
+        // The marker lies inside the marked floor, the hero is drawn clear of the finger.
+        auto* arrow = marker->transform().Find("arrow");
+        ASSERT_NE(arrow, nullptr);
+        const platform::ColliderShape probe =
+            expected->GetComponent<platform::Collider2D>()->WorldShape();
+        EXPECT_GT(arrow->GetPosition().y, probe.min.y);
+        EXPECT_LT(arrow->GetPosition().y + 1.55f, probe.max.y);
+        EXPECT_GT(s.Hero()->transform().GetPosition().y, to.y) << "his feet above the fingertip";
+
+        s.ReleaseFinger();
+        EXPECT_FALSE(marker->activeSelf());
+        EXPECT_EQ(touch->MarkedFloor(), nullptr);
+        EXPECT_EQ(s.Hero()->Floor.Get(), expected) << "he drops where the marker stood";
+        ASSERT_TRUE(s.Settle());
+    }
+}
+
 TEST(HeroTourch, TheDropFallsTwoUnitsInHalfASecondThenLandsBeforeIdle) {
     DragScene s;
     s.PlayLevel(2, kTwoFloors);

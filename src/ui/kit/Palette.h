@@ -12,6 +12,7 @@ inline constexpr unsigned WHITE = 0xffffff;
 inline constexpr unsigned CREAM = 0xfff1d6;  // paper
 inline constexpr unsigned STONE_DARK = 0x6f6786;
 inline constexpr unsigned WOOD_DARK = 0x774a2a;
+inline constexpr unsigned GOLD = 0xffc233;  // the floor glow, the drag marker
 inline constexpr unsigned GOLD_LIGHT = 0xffe58a;
 inline constexpr unsigned RED = 0xe8453c;    // danger, close buttons
 inline constexpr unsigned GREEN = 0x5cc04a;  // play and confirm buttons
