@@ -46,7 +46,15 @@ void CameraInGame::Start() {
         return;
     }
     float halfWidth = root_Size / height * width;
-    if (halfWidth >= sizeTargetWith) return;
+    if (halfWidth > sizeTargetWith) {
+        // A wider screen (3:4, landscape) keeps the left edge of the least width, so the hero's
+        // tower stays at the left and the extra width shows the towers ahead, not empty ground
+        // behind him.
+        root_Position.x += halfWidth - sizeTargetWith;
+        transform().SetPosition(root_Position);
+        return;
+    }
+    if (halfWidth == sizeTargetWith) return;
     root_Size = sizeTargetWith / width * height;
     targetCameraSize = root_Size;
     if (platform::Camera* c = Cam()) c->orthographicSize = root_Size;

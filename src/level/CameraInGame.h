@@ -1,7 +1,8 @@
 #pragma once
 // CameraInGame: drives the level scene's orthographic camera. It keeps a minimum world width
-// visible on any screen shape, announces the resulting base size (CameraSizeChanged), slides
-// sideways to the next tower, pans out to preview a level and back, and zooms for the finale.
+// visible on any screen shape (a wider screen keeps that width's left edge and shows more to
+// the right), announces the resulting base size (CameraSizeChanged), slides sideways to the
+// next tower, pans out to preview a level and back, and zooms for the finale.
 // Slides and pans move this component's object; target zooms and the reset move `cam`'s
 // object (the same object when the component sits on the camera, as in the level scene).
 

@@ -1,61 +1,100 @@
 #include "level/GameBackground.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "level/CameraInGame.h"
 #include "level/GamePlayManager.h"
 #include "platform/core/Object.h"
 #include "platform/render/Camera.h"
-#include "platform/render/RenderSystem.h"
 
 namespace {
-// Height in world units of a renderer's picture; 0 without one.
-float PictureHeight(const platform::SpriteRenderer* renderer) {
-    return renderer && renderer->sprite ? renderer->sprite.size().y : 0;
+
+// Size in world units of a renderer's picture; zero without one.
+platform::Vector2 PictureSize(const platform::SpriteRenderer* renderer) {
+    return renderer && renderer->sprite ? renderer->sprite.size() : platform::Vector2{};
 }
+
+// The left edge and width, in whole tiles of `tile` units, of a row that covers x0..x1. The
+// grid is fixed in the world with a tile centred on x = 0, so the row never slides.
+struct Row {
+    float left = 0, width = 0;
+};
+Row TileRow(float x0, float x1, float tile) {
+    if (tile <= 0) return {x0, x1 - x0};
+    float first = std::floor((x0 + tile / 2) / tile);
+    float last = std::ceil((x1 + tile / 2) / tile);
+    return {first * tile - tile / 2, std::max(1.f, last - first) * tile};
+}
+
+void SetLocal(platform::Transform& t, platform::Vector3 p) {
+    if (t.localPosition != p) t.localPosition = p;
+}
+
 }  // namespace
+
+void GameBackground::LateUpdate() {
+    Resize();
+}
 
 void GameBackground::Resize() {
     platform::Camera* camera = platform::Camera::main();
-    float size = CameraInGame::targetCameraSize;
-    if (size == -1) {
-        if (!camera) return;  // nothing to fit to yet
-        size = camera->orthographicSize;
-    }
-    float aspect = 0;
-    if (camera) {
-        aspect = camera->aspect();
-    } else {
-        auto& render = platform::RenderSystem::Get();
-        if (render.screenHeight() > 0)
-            aspect = static_cast<float>(render.screenWidth()) / render.screenHeight();
-    }
-    Resize(size, aspect);
+    if (camera && camera->aspect() > 0) Fit(camera->WorldRect());
 }
 
-void GameBackground::Resize(float cameraSize, float aspect) {
+void GameBackground::Fit(const platform::Rect& view) {
+    if (hasFitted_ && view == fitted_) return;
+    hasFitted_ = true;
+    fitted_ = view;
     constexpr float groundY = GamePlayManager::TOWER_TRANS_Y;
-    float H = 2 * cameraSize;
-    float W = H * aspect * 4;
-    float X = H * aspect * 1.5f;
+    // The pictures are placed in this object's space; the backdrop is never scaled or turned.
+    const platform::Vector3 origin = transform().GetPosition();
+    const float x0 = view.xMin() - origin.x, x1 = view.xMax() - origin.x;
+    const float bottom = view.yMin() - origin.y;
+
     platform::SpriteRenderer* sky = background.Get(this);
     platform::SpriteRenderer* top = topGround.Get(this);
-    platform::SpriteRenderer* bottom = bottomGround.Get(this);
-    float hb = PictureHeight(sky);
-    float ht = PictureHeight(top);
+    platform::SpriteRenderer* earth = bottomGround.Get(this);
+    const float topHeight = PictureSize(top).y;
+    const float earthTop = groundY - topHeight;
+    const float earthHeight = PictureSize(earth).y;
     if (sky) {
-        sky->size = {W, hb};
-        sky->transform().localScale = {1, hb > 0 ? H / hb : 1, 1};
-        sky->transform().localPosition = {X, 0, 0};
+        platform::Vector2 tile = PictureSize(sky);
+        Row row = TileRow(x0, x1, tile.x);
+        sky->size = {row.width, tile.y};
+        sky->transform().localScale = platform::Vector3::One();
+        SetLocal(sky->transform(), {row.left + row.width / 2, 0, 0});
     }
     if (top) {
-        top->size = {W, ht};
-        top->transform().localPosition = {X, groundY, 0};
+        Row row = TileRow(x0, x1, PictureSize(top).x);
+        top->size = {row.width, topHeight};
+        SetLocal(top->transform(), {row.left + row.width / 2, groundY, 0});
     }
-    if (bottom) {
-        float hBottom = groundY + H * 0.5f - ht;
-        bottom->size = {W, hBottom};
-        // A zero size would mean the picture's own size: a view too short for any earth
-        // below the strip shows none.
-        bottom->SetEnabled(hBottom > 0);
-        bottom->transform().localPosition = {X, groundY - 1, 0};
+    if (earth) {
+        // One picture tall: a taller view shows the plain earth below it, never a seam.
+        Row row = TileRow(x0, x1, PictureSize(earth).x);
+        earth->size = {row.width, earthHeight};
+        earth->SetEnabled(bottom < earthTop);
+        SetLocal(earth->transform(), {row.left + row.width / 2, earthTop, 0});
+    }
+    if (platform::ShapeRenderer* deep = deepEarth.Get(this)) {
+        // From a little inside the earth picture (no gap at its foot) down past the view.
+        float from = earthTop - earthHeight + 0.1f;
+        float to = std::min(bottom, from) - 1;
+        deep->shape = platform::ShapeKind::RoundedRect;
+        deep->cornerRadius = 0;
+        deep->size = {x1 - x0 + 2, from - to};
+        deep->SetEnabled(bottom < from);
+        SetLocal(deep->transform(), {(x0 + x1) / 2, (from + to) / 2, 0});
+    }
+    if (platform::SpriteRenderer* shown = sun.Get(this)) {
+        // Zoomed in or out, it keeps its place and size on the screen, clear of the title row.
+        float zoom = CameraInGame::targetCameraSize > 0
+                         ? view.height / (2 * CameraInGame::targetCameraSize)
+                         : 1;
+        float y = view.yMax() - origin.y - SUN_INSET_Y * zoom;
+        SetLocal(shown->transform(), {x1 - SUN_INSET_X * zoom, y, 0});
+        platform::Vector3 scale(zoom, zoom, 1);
+        if (shown->transform().localScale != scale) shown->transform().localScale = scale;
     }
 }

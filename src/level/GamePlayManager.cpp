@@ -1,5 +1,7 @@
 #include "level/GamePlayManager.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "data/DataManager.h"
@@ -15,6 +17,7 @@
 #include "level/GamePlayFinal.h"
 #include "level/HeroMain.h"
 #include "level/LevelServices.h"
+#include "level/NumberInView.h"
 #include "level/PieceFactory.h"
 #include "level/TowerCS.h"
 #include "level_screens/GamePanel.h"
@@ -223,6 +226,8 @@ void GamePlayManager::SetUpBossBonus() {
     // The giant's number is drawn at half his scale: large, but not over half the sky.
     if (platform::TextRenderer* label = boss->TxtPower())
         label->transform().localScale = platform::Vector3(0.5f, 0.5f, 1);
+    // The camera follows the giant closely in the finale: his number never runs off an edge.
+    if (!boss->GetComponent<NumberInView>()) boss->gameObject()->AddComponent<NumberInView>();
     boss->Show(bossData.power, nullptr);
 }
 
@@ -265,6 +270,10 @@ void GamePlayManager::ReviewTo(platform::Vector3 target, std::function<void()> c
     SoundManager::Vibrate();
     EventDispatcher::Dispatch(EventKey::EventReviewLevel(true));
     if (HeroMain* h = hero.Get()) h->SetUpStatus(HeroMain::Status::HELLO);
+    // A wide screen's camera rests right of the origin (it keeps the hero's tower at the left
+    // edge): the review never pans back behind its resting place.
+    if (CameraInGame* camera = camInGame.Get())
+        target.x = std::max(target.x, camera->root_Position.x);
     lastReviewTarget = target;
     platform::Ref<GamePlayManager> self(this);
     auto back = [self, callback = std::move(callback)]() {

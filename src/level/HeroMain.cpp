@@ -24,6 +24,7 @@
 #include "level/HeroSpine.h"
 #include "level/HeroTourch.h"
 #include "level/LevelServices.h"
+#include "level/NumberInView.h"
 #include "level/PieceFactory.h"
 #include "level/TrapPower.h"
 #include "level/Weapon.h"
@@ -128,6 +129,7 @@ void HeroMain::ReadMore(const platform::JsonValue& json, std::string_view source
         ReadVector3(*it, "forceUp", attack->forceUp);
     AddCompanion<HeroSound>(self, json, "HeroSound", source);
     AddCompanion<HeroRagdoll>(self, json, "HeroRagdoll", source);
+    self->AddComponent<NumberInView>();
     // The figure and its animation set, so their names can be read now.
     BuildDisplay();
     platform::Object* shown = display.Get(this);

@@ -8,6 +8,17 @@ platform::SkeletonRagdoll* HeroRagdoll::SkeletonRagdoll() const {
     return ragdoll.Get(this);
 }
 
+bool HeroRagdoll::Thrown() const {
+    platform::SkeletonRagdoll* r = SkeletonRagdoll();
+    return r && r->isActive() && r->ragdoll();
+}
+
+platform::Vector2 HeroRagdoll::RootPosition() const {
+    if (Thrown()) return SkeletonRagdoll()->ragdoll()->RootPosition();
+    platform::Vector3 p = transform().GetPosition();
+    return {p.x, p.y};
+}
+
 void HeroRagdoll::AddForce(platform::Vector3 force, std::function<void()> callback_) {
     callback = std::move(callback_);
     // Box2D bodies carry no movement constraints to lift: the throw is free in x, y and turn.

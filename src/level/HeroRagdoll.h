@@ -24,6 +24,10 @@ public:
     // acceleration (whatever the mass), then `callback` after waitSeconds.
     void AddForce(platform::Vector3 force, std::function<void()> callback);
     platform::SkeletonRagdoll* SkeletonRagdoll() const;
+    // Whether the figure flies now, and where its root body is (world units; the hero's own
+    // position while he is not thrown).
+    bool Thrown() const;
+    platform::Vector2 RootPosition() const;
 
     template <class V>
     void Fields(V& v) {

@@ -8,6 +8,7 @@
 #include "level/CastleTemplates.h"
 #include "level/GamePlayFinal.h"
 #include "level/GamePlayManager.h"
+#include "level/HeroFallCamera.h"
 #include "level/LevelTemplates.h"
 #include "level/TowerBreck.h"
 #include "level/TowerCS.h"
@@ -22,25 +23,30 @@
 
 namespace {
 
-// The backdrops, one per skin, with the colour at the foot of their earth picture.
+// The backdrops, one per skin, with the colour at the foot of their earth picture and whether
+// their sky has a sun (or moon) picture.
 struct Backdrop {
     const char* folder;
     uint32_t deepEarth;
+    bool sun;
 };
-constexpr Backdrop BACKDROPS[] = {
-    {"meadow", 0x64402b}, {"desert", 0x93603e}, {"snow", 0x6f6786}, {"night", 0x171d3f}};
-// Sky pictures are 1920 px tall: one fills the view of the 10-unit base size unscaled. The
-// ground strip is 240 px: one unit high, its top edge on the ground line.
+constexpr Backdrop BACKDROPS[] = {{"meadow", 0x64402b, true},
+                                  {"desert", 0x93603e, true},
+                                  {"snow", 0x6f6786, false},
+                                  {"night", 0x171d3f, true}};
+// Sky pictures are 1920 px tall: one fills the view of the 10-unit base size. The ground strip
+// is 240 px: one unit high, its top edge on the ground line.
 constexpr float SKY_PIXELS_PER_UNIT = 1920.f / 20;
 constexpr float GROUND_PIXELS_PER_UNIT = 240;
 
-platform::SpriteRenderer* AddTiled(platform::Object* parent, const char* name,
-                                   const std::string& picture, float pixelsPerUnit,
-                                   platform::Vector2 pivot, int order) {
+platform::SpriteRenderer* AddPicture(platform::Object* parent, const char* name,
+                                     const std::string& picture, float pixelsPerUnit,
+                                     platform::Vector2 pivot, int order,
+                                     platform::SpriteDrawMode mode) {
     platform::Object* o = parent->CreateChild(name);
     auto* sprite = o->AddComponent<platform::SpriteRenderer>();
     sprite->sprite = platform::Sprites::Load(picture, pixelsPerUnit, pivot);
-    sprite->drawMode = platform::SpriteDrawMode::Tiled;
+    sprite->drawMode = mode;
     sprite->sortingOrder = order;
     return sprite;
 }
@@ -48,24 +54,24 @@ platform::SpriteRenderer* AddTiled(platform::Object* parent, const char* name,
 BackgroundSkin* BuildBackground(platform::Scene& scene) {
     platform::Object* root = scene.Create("Background");
     auto* skins = root->AddComponent<BackgroundSkin>();
+    constexpr auto TILED = platform::SpriteDrawMode::Tiled;
     for (Backdrop b : BACKDROPS) {
         std::string base = fmt::format("sprites/backgrounds/{}/", b.folder);
         platform::Object* backdrop = root->CreateChild(b.folder);
         auto* background = backdrop->AddComponent<GameBackground>();
-        AddTiled(backdrop, "background", base + "background", SKY_PIXELS_PER_UNIT, {0.5f, 0.5f},
-                 -100);
-        AddTiled(backdrop, "bottomGround", base + "bottom_ground", GROUND_PIXELS_PER_UNIT,
-                 {0.5f, 1}, -95);
-        AddTiled(backdrop, "topGround", base + "top_ground", GROUND_PIXELS_PER_UNIT, {0.5f, 1},
-                 -94);
-        // Plain earth from the ground line down, under the pictures: views taller or further
-        // right than the pictures (the finale's zoom and follow) never show sky below ground.
-        platform::Object* deep = backdrop->CreateChild("deepEarth");
-        deep->transform().localPosition = {100, GamePlayManager::TOWER_TRANS_Y - 30, 0};
-        auto* earth = deep->AddComponent<platform::ShapeRenderer>();
+        AddPicture(backdrop, "background", base + "background", SKY_PIXELS_PER_UNIT, {0.5f, 0.5f},
+                   -100, TILED);
+        if (b.sun)
+            AddPicture(backdrop, "sun", base + "sun", SKY_PIXELS_PER_UNIT, {0.5f, 0.5f}, -98,
+                       platform::SpriteDrawMode::Simple);
+        AddPicture(backdrop, "bottomGround", base + "bottom_ground", GROUND_PIXELS_PER_UNIT,
+                   {0.5f, 1}, -95, TILED);
+        AddPicture(backdrop, "topGround", base + "top_ground", GROUND_PIXELS_PER_UNIT, {0.5f, 1},
+                   -94, TILED);
+        // Plain earth under the earth picture, as far down and across as the view reaches.
+        auto* earth = backdrop->CreateChild("deepEarth")->AddComponent<platform::ShapeRenderer>();
         earth->shape = platform::ShapeKind::RoundedRect;
         earth->cornerRadius = 0;
-        earth->size = {400, 60};
         earth->color = platform::Color::FromHex(b.deepEarth);
         earth->sortingOrder = -99;
         backdrop->SetActive(false);
@@ -114,6 +120,7 @@ void BuildLevelScene(platform::Scene& scene) {
     auto* camInGame = cameraObject->AddComponent<CameraInGame>();
     camInGame->cam = camera;
     camInGame->sizeTargetWith = 2 * 2.8125f;
+    cameraObject->AddComponent<HeroFallCamera>();
 
     BackgroundSkin* background = BuildBackground(scene);
     GamePlayFinal* finale = BuildFinale(scene, camInGame);

@@ -1,7 +1,10 @@
-// The level backdrop: GameBackground's sizes and places for a camera, and the level scene
-// showing its backdrop fitted to the camera on any screen.
+// The level backdrop: GameBackground covering any view with its pictures unstretched, and the
+// level scene keeping its backdrop under the camera on every screen shape and wherever the
+// camera goes.
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "FinaleFixture.h"
 #include "level/BackgroundSkin.h"
@@ -12,7 +15,10 @@
 
 namespace {
 
-// A backdrop of the meadow pictures: a sky 20 units tall, a ground strip 1 unit tall.
+using platform::Rect;
+
+// A backdrop of the meadow pictures: a sky 11.25 x 20 units, a ground strip 4.5 x 1, the
+// earth 4.5 x 3, plain earth and the sun.
 GameBackground* MakeBackdrop(platform::Scene& scene) {
     platform::Object* root = scene.Create("Backdrop");
     auto* backdrop = root->AddComponent<GameBackground>();
@@ -20,79 +26,99 @@ GameBackground* MakeBackdrop(platform::Scene& scene) {
         const char* name;
         const char* picture;
         float pixelsPerUnit;
+        platform::Vector2 pivot;
     };
-    for (Part p : {Part{"background", "sprites/backgrounds/meadow/background", 96},
-                   Part{"topGround", "sprites/backgrounds/meadow/top_ground", 240},
-                   Part{"bottomGround", "sprites/backgrounds/meadow/bottom_ground", 240}}) {
+    for (Part p :
+         {Part{"background", "sprites/backgrounds/meadow/background", 96, {0.5f, 0.5f}},
+          Part{"sun", "sprites/backgrounds/meadow/sun", 96, {0.5f, 0.5f}},
+          Part{"topGround", "sprites/backgrounds/meadow/top_ground", 240, {0.5f, 1}},
+          Part{"bottomGround", "sprites/backgrounds/meadow/bottom_ground", 240, {0.5f, 1}}}) {
         auto* sprite = root->CreateChild(p.name)->AddComponent<platform::SpriteRenderer>();
-        sprite->sprite = platform::Sprites::Load(p.picture, p.pixelsPerUnit);
+        sprite->sprite = platform::Sprites::Load(p.picture, p.pixelsPerUnit, p.pivot);
         sprite->drawMode = platform::SpriteDrawMode::Tiled;
     }
+    root->CreateChild("deepEarth")->AddComponent<platform::ShapeRenderer>();
     return backdrop;
 }
 
-void ExpectVec(platform::Vector3 got, platform::Vector3 want, const char* what) {
-    EXPECT_NEAR(got.x, want.x, 1e-4) << what;
-    EXPECT_NEAR(got.y, want.y, 1e-4) << what;
-    EXPECT_NEAR(got.z, want.z, 1e-4) << what;
+// Whether `r`'s left edge lies on the world's tile grid (a tile of `tile` centred on x = 0).
+bool OnGrid(const Rect& r, float tile) {
+    float k = (r.xMin() + tile / 2) / tile;
+    return std::fabs(k - std::round(k)) < 1e-3;
 }
 
-TEST(Background, ResizeSpansFourScreensAndFillsBelowTheGroundLine) {
+// What every covered view must show: unstretched tiles on the fixed grid across the whole
+// width, the ground line at the towers' foot, one earth picture tall (no seam), plain earth
+// to the bottom, and the sun near the top-right corner.
+void ExpectCovers(GameBackground* b, const Rect& view) {
+    auto* sky = b->background.Get(b);
+    auto* top = b->topGround.Get(b);
+    auto* earth = b->bottomGround.Get(b);
+    auto* deep = b->deepEarth.Get(b);
+    auto* sun = b->sun.Get(b);
+    ASSERT_TRUE(sky && top && earth && deep && sun);
+    EXPECT_EQ(sky->transform().localScale, platform::Vector3::One()) << "never stretched";
+    EXPECT_FLOAT_EQ(sky->size.y, sky->sprite.size().y);
+    for (platform::SpriteRenderer* row : {sky, top, earth}) {
+        SCOPED_TRACE(row->gameObject()->name);
+        Rect r = row->Bounds();
+        EXPECT_LE(r.xMin(), view.xMin() + 1e-3);
+        EXPECT_GE(r.xMax(), view.xMax() - 1e-3);
+        EXPECT_TRUE(OnGrid(r, row->sprite.size().x)) << "left edge " << r.xMin();
+    }
+    EXPECT_NEAR(top->Bounds().yMax(), GamePlayManager::TOWER_TRANS_Y, 1e-4);
+    EXPECT_FLOAT_EQ(earth->size.y, earth->sprite.size().y) << "one picture tall: no seam";
+    EXPECT_NEAR(earth->Bounds().yMax(), top->Bounds().yMin(), 1e-4);
+    if (view.yMin() < earth->Bounds().yMin()) {
+        ASSERT_TRUE(deep->enabled());
+        Rect d = Rect::MinMax(deep->transform().GetPosition().x - deep->size.x / 2,
+                              deep->transform().GetPosition().y - deep->size.y / 2,
+                              deep->transform().GetPosition().x + deep->size.x / 2,
+                              deep->transform().GetPosition().y + deep->size.y / 2);
+        EXPECT_GT(d.yMax(), earth->Bounds().yMin()) << "no gap under the earth picture";
+        EXPECT_LE(d.yMin(), view.yMin());
+        EXPECT_LE(d.xMin(), view.xMin());
+        EXPECT_GE(d.xMax(), view.xMax());
+    }
+    // Zoomed, the sun keeps its place and size on the screen.
+    float zoom = view.height / (2 * CameraInGame::targetCameraSize);
+    platform::Vector3 s = sun->transform().GetPosition();
+    EXPECT_NEAR(s.x, view.xMax() - GameBackground::SUN_INSET_X * zoom, 1e-4);
+    EXPECT_NEAR(s.y, view.yMax() - GameBackground::SUN_INSET_Y * zoom, 1e-4);
+    EXPECT_NEAR(sun->Bounds().width, sun->sprite.size().x * zoom, 1e-4);
+}
+
+TEST(Background, FitCoversAnyViewWithUnstretchedPicturesOnAFixedGrid) {
     LevelScene s;
     GameBackground* backdrop = MakeBackdrop(s.harness.scene());
     s.harness.RunFrames(1);
-    auto* sky = backdrop->background.Get(backdrop);
-    auto* top = backdrop->topGround.Get(backdrop);
-    auto* bottom = backdrop->bottomGround.Get(backdrop);
-    ASSERT_FLOAT_EQ(sky->sprite.size().y, 20);
-    ASSERT_FLOAT_EQ(top->sprite.size().y, 1);
+    ASSERT_FLOAT_EQ(backdrop->background.Get(backdrop)->sprite.size().x, 11.25f);
     struct Case {
-        float size, aspect;
-        float width, x, skyScale, bottomHeight;
+        const char* name;
+        Rect view;
     };
-    for (Case c :
-         {Case{10, 0.5625f, 45, 16.875f, 1, 2}, Case{12.5f, 0.45f, 45, 16.875f, 1.25f, 4.5f},
-          Case{5, 0.5625f, 22.5f, 8.4375f, 0.5f, -3}}) {
-        SCOPED_TRACE(testing::Message() << "size " << c.size << " aspect " << c.aspect);
-        backdrop->Resize(c.size, c.aspect);
-        EXPECT_NEAR(sky->size.x, c.width, 1e-4);
-        EXPECT_NEAR(sky->size.y, 20, 1e-4);
-        ExpectVec(sky->transform().localScale, {1, c.skyScale, 1}, "sky scale");
-        ExpectVec(sky->transform().localPosition, {c.x, 0, 0}, "sky");
-        EXPECT_NEAR(top->size.x, c.width, 1e-4);
-        EXPECT_NEAR(top->size.y, 1, 1e-4);
-        ExpectVec(top->transform().localPosition, {c.x, -7, 0}, "ground strip");
-        EXPECT_NEAR(bottom->size.x, c.width, 1e-4);
-        EXPECT_NEAR(bottom->size.y, c.bottomHeight, 1e-4);
-        ExpectVec(bottom->transform().localPosition, {c.x, -8, 0}, "earth");
-        // No earth is drawn when the view ends above it.
-        EXPECT_EQ(bottom->enabled(), c.bottomHeight > 0);
+    CameraInGame::targetCameraSize = 10;
+    for (Case c : {Case{"9:16 at rest", Rect(-5.625f, -10, 11.25f, 20)},
+                   Case{"zoomed in", Rect(-3, -6, 6, 12)},
+                   Case{"16:9 at rest", Rect(-5.625f, -10, 35.556f, 20)},
+                   Case{"two towers on", Rect(5.375f, -10, 11.25f, 20)},
+                   Case{"the finale's zoom far along", Rect(40, -15, 16.875f, 30)}}) {
+        SCOPED_TRACE(c.name);
+        backdrop->Fit(c.view);
+        ExpectCovers(backdrop, c.view);
     }
+    // The 9:16 view at rest shows exactly one sky picture, as it was drawn.
+    backdrop->Fit(Rect(-5.625f, -10, 11.25f, 20));
+    EXPECT_FLOAT_EQ(backdrop->background.Get(backdrop)->size.x, 11.25f);
 }
 
-TEST(Background, ResizeTakesTheLevelCameraSizeElseTheMainCamera) {
-    LevelScene s;
-    GameBackground* backdrop = MakeBackdrop(s.harness.scene());
-    platform::Object* o = s.harness.scene().Create("Main Camera");
-    o->tag = "MainCamera";
-    o->AddComponent<platform::Camera>()->orthographicSize = 8;
-    s.harness.RunFrames(1);
-    auto* sky = backdrop->background.Get(backdrop);
-    float aspect = 540.f / 960.f;
-    for (auto [target, height] : {std::pair{-1.f, 16.f}, std::pair{12.f, 24.f}}) {
-        CameraInGame::targetCameraSize = target;
-        backdrop->Resize();
-        EXPECT_NEAR(sky->transform().localScale.y * 20, height, 1e-4) << target;
-        EXPECT_NEAR(sky->size.x, height * aspect * 4, 1e-3) << target;
-    }
-}
-
-TEST(Background, LevelSceneShowsItsBackdropFittedToTheCamera) {
+TEST(Background, TheLevelSceneKeepsItsBackdropUnderTheCameraOnEveryShape) {
     struct Case {
         int width, height;
         float cameraSize;
     };
-    for (Case c : {Case{540, 960, 10}, Case{1080, 2400, 12.5f}}) {
+    for (Case c : {Case{1080, 1920, 10}, Case{540, 1170, 12.1875f}, Case{768, 1024, 10},
+                   Case{1280, 720, 10}}) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
         LevelScene s;
         platform::RenderSystem::Get().SetScreenSize(c.width, c.height);
@@ -106,16 +132,17 @@ TEST(Background, LevelSceneShowsItsBackdropFittedToTheCamera) {
             EXPECT_EQ(skins->skins[i].background->gameObject()->activeSelf(), i == 0);
         GameBackground* shown = skins->Shown();
         ASSERT_NE(shown, nullptr);
-        // The sky is one view tall; the ground strip's top edge is the towers' ground line.
-        auto* sky = shown->background.Get(shown);
-        EXPECT_NEAR(sky->transform().localScale.y * sky->sprite.size().y, 2 * c.cameraSize, 1e-3);
-        auto* top = shown->topGround.Get(shown);
-        EXPECT_NEAR(top->Bounds().yMax(), s.Tower(1)->transform().GetPosition().y, 1e-3);
-        if (c.width == 540) {
-            ASSERT_TRUE(s.harness.RunUntil(
-                [&]() { return s.Hero()->STTHero() == HeroMain::Status::IDLE; }, 10));
-            shots::Shoot("towerkin_level_shots", "four_tower_level.png");
-        }
+        platform::Camera* camera = platform::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        ExpectCovers(shown, camera->WorldRect());
+        EXPECT_NEAR(shown->topGround.Get(shown)->Bounds().yMax(),
+                    s.Tower(1)->transform().GetPosition().y, 1e-3);
+
+        // Far along and zoomed out, as in the finale: the next frame covers that view too.
+        camera->transform().SetPosition({60, 0, -10});
+        camera->orthographicSize = 1.5f * c.cameraSize;
+        s.harness.RunFrames(1);
+        ExpectCovers(shown, camera->WorldRect());
     }
 }
 

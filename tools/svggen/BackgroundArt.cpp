@@ -98,8 +98,6 @@ void Sky(Svg& svg, std::string_view top, std::string_view bottom) {
 
 void Meadow(Svg& svg) {
     Sky(svg, "sky", "sky_light");
-    svg.Circle(820, 300, 130, Flat("white", 0.35));
-    svg.Circle(820, 300, 96, Flat("gold_light"));
     Cloud(svg, 230, 420, 90);
     Cloud(svg, 700, 720, 70);
     Cloud(svg, 360, 1040, 60);
@@ -114,8 +112,6 @@ void Meadow(Svg& svg) {
 
 void Desert(Svg& svg) {
     Sky(svg, "sky", "sand_light");
-    svg.Circle(260, 360, 170, Flat("white", 0.3));
-    svg.Circle(260, 360, 128, Flat("gold_light"));
     Cloud(svg, 780, 560, 60);
     // Far pyramids, then dunes and cacti.
     svg.Polygon({{560, 1560}, {760, 1300}, {960, 1560}}, Flat("sand_dark", 0.6));
@@ -185,10 +181,6 @@ void Night(Svg& svg) {
                                          {980, 960},
                                          {300, 1100}})
         svg.Polygon(Star(star, 14, 4, 4), Flat("white", 0.85));
-    // Crescent moon: a light disc with the sky-coloured disc over it.
-    svg.Circle(780, 380, 150, Flat("white", 0.08));
-    svg.Circle(780, 380, 110, Flat("cream"));
-    svg.Circle(830, 340, 96, Flat("night_dark"));
     // Far castle on a hill, then dark hills.
     svg.Path(WavePath(1540, 60, 2, 2.4, 1920), Flat("purple_dark", 0.55));
     svg.Path(
@@ -199,6 +191,25 @@ void Night(Svg& svg) {
         svg.Rect(w.x - 8, w.y, 16, 24, 6, Flat("gold", 0.8));
     svg.Path(WavePath(1660, 46, 3, 0.9, 1920, 5), Flat("night_dark"));
     Hill(svg, 1790, 32, 2, 3.6, 1940, 4, "grass_dark");
+}
+
+// The suns and the moon are pictures of their own, drawn once over the tiled sky near the
+// view's top-right corner: a sun inside the tile would repeat across a wide screen.
+void MeadowSun(Svg& svg) {
+    svg.Circle(140, 140, 130, Flat("white", 0.35));
+    svg.Circle(140, 140, 96, Flat("gold_light"));
+}
+
+void DesertSun(Svg& svg) {
+    svg.Circle(180, 180, 170, Flat("white", 0.3));
+    svg.Circle(180, 180, 128, Flat("gold_light"));
+}
+
+// A crescent: a light disc with the sky-coloured disc over it.
+void NightMoon(Svg& svg) {
+    svg.Circle(160, 180, 150, Flat("white", 0.08));
+    svg.Circle(160, 180, 110, Flat("cream"));
+    svg.Circle(210, 140, 96, Flat("night_dark"));
 }
 
 // The strip the towers stand on: its top edge is the ground line.
@@ -221,6 +232,8 @@ void BottomGround(Svg& svg, std::string_view top, std::string_view bottom,
 struct Skin {
     const char* name;
     void (*sky)(Svg&);
+    void (*sun)(Svg&);  // none for a sky without one
+    double sunSize;     // the sun picture's width and height
     const char *surface, *earth, *detail, *deepTop, *deepBottom, *look;
 };
 
@@ -230,22 +243,30 @@ void SaveBackgrounds(SpriteSet& set) {
     set.Section("backgrounds",
                 "Level backgrounds, one folder per skin: `background` (the sky, 1080 × 1920), "
                 "`top_ground` (the strip whose top edge is the ground line the towers stand on) "
-                "and `bottom_ground` (the earth below it). All three tile horizontally.");
+                "and `bottom_ground` (the earth below it), which tile horizontally, and `sun` "
+                "(the sun or moon, drawn once near the view's top-right corner).");
     const Skin skins[] = {
-        {"meadow", Meadow, "grass", "soil", "soil_dark", "soil", "soil_dark",
+        {"meadow", Meadow, MeadowSun, 280, "grass", "soil", "soil_dark", "soil", "soil_dark",
          "blue sky, sun, green hills and trees"},
-        {"desert", Desert, "sand", "sand_dark", "wood", "sand_dark", "soil",
+        {"desert", Desert, DesertSun, 360, "sand", "sand_dark", "wood", "sand_dark", "soil",
          "pale sky, big sun, pyramids, dunes and cacti"},
-        {"snow", Snow, "snow", "ice", "stone", "stone", "stone_dark",
+        {"snow", Snow, nullptr, 0, "snow", "ice", "stone", "stone", "stone_dark",
          "icy sky, snowy peaks and pines, flakes"},
-        {"night", Night, "grass_dark", "soil_dark", "soil", "soil_dark", "night_dark",
-         "starry sky, crescent moon, a far castle"},
+        {"night", Night, NightMoon, 340, "grass_dark", "soil_dark", "soil", "soil_dark",
+         "night_dark", "starry sky, crescent moon, a far castle"},
     };
     for (const Skin& s : skins) {
         Svg sky(1080, 1920, 8);
         s.sky(sky);
         set.Save(fmt::format("backgrounds/{}/background.svg", s.name), sky,
                  fmt::format("{}: {}", s.name, s.look));
+        if (s.sun) {
+            Svg sun(s.sunSize, s.sunSize, 8);
+            s.sun(sun);
+            set.Save(fmt::format("backgrounds/{}/sun.svg", s.name), sun,
+                     fmt::format("{}: the {} over the sky", s.name,
+                                 s.sun == NightMoon ? "moon" : "sun"));
+        }
         Svg top(1080, 240, 8);
         TopGround(top, s.surface, s.earth, s.detail);
         set.Save(fmt::format("backgrounds/{}/top_ground.svg", s.name), top,

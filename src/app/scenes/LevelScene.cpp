@@ -26,10 +26,12 @@ void BuildLevelScene(Scene& scene) {
     int level = GamePlayManager::levelPending;
     std::string title = level == GamePlayManager::LevelBonus ? std::string("Bonus level")
                                                              : fmt::format("Level {}", level + 1);
-    // Centred in the width right of the Home button, so a long title never runs under it.
-    AddLabel(canvas, "Level", title, Palette::LEVEL_TITLE_FONT, 820)
-        ->rectTransform()
-        ->SetAnchoredPosition({150, 820});
+    // On the Home button's row at the top edge, centred in the width right of the button, so
+    // a long title never runs under it and a taller screen never moves it down into the sky.
+    RectTransform* rt =
+        AddLabel(canvas, "Level", title, Palette::LEVEL_TITLE_FONT, 0)->rectTransform();
+    rt->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rt->SetAnchoredPosition({150, Palette::HOME_BUTTON_Y});
     AddHomeButton(canvas);
 }
 

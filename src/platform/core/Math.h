@@ -123,6 +123,14 @@ inline float LerpUnclamped(float a, float b, float t) {
 inline bool Approximately(float a, float b) {
     return std::fabs(a - b) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f);
 }
+// How far the span a..b must move to lie inside lo..hi: zero when it does, centred on lo..hi
+// when it is longer.
+inline float ShiftInside(float lo, float hi, float a, float b) {
+    if (b - a > hi - lo) return (lo + hi) / 2 - (a + b) / 2;
+    if (a < lo) return lo - a;
+    if (b > hi) return hi - b;
+    return 0;
+}
 // Difference b - a folded into -180..180 degrees.
 inline float DeltaAngle(float a, float b) {
     float d = std::fmod(b - a, 360.f);

@@ -52,6 +52,7 @@ float Canvas::scaleFactor() const {
     // Blend in log space: a half-way match keeps the canvas area whatever the aspect.
     float logWidth = std::log2(w / referenceResolution.x);
     float logHeight = std::log2(h / referenceResolution.y);
+    if (screenMatchMode == ScreenMatchMode::Expand) return std::exp2(std::min(logWidth, logHeight));
     float blend = Mathf::Lerp(logWidth, logHeight, Mathf::Clamp01(matchWidthOrHeight));
     return std::exp2(blend);
 }

@@ -4,7 +4,9 @@
 //
 // Scaling: the canvas unit is `scaleFactor()` screen pixels, blended between matching the
 // width (matchWidthOrHeight 0) and the height (1) in log space, so a blend of 0.5 keeps the
-// area; the root rectangle is the screen size divided by that factor.
+// area; the root rectangle is the screen size divided by that factor. In Expand mode the
+// factor is the smaller of the two matches, so the whole reference rectangle always shows and
+// the screen's extra width or height is added around it.
 //
 // Render modes:
 //   ScreenSpaceOverlay  drawn over the world in screen pixels; the root canvas's Transform
@@ -34,6 +36,7 @@ class Camera;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
 
 class Canvas : public Cloneable<Canvas>, public DrawSource {
 public:
@@ -44,6 +47,7 @@ public:
 
     bool scaleWithScreenSize = true;  // false: one canvas unit is one screen pixel
     Vector2 referenceResolution{1080, 1920};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0;  // 0 match width .. 1 match height
 
     int sortingLayerID = 0;  // SortingLayers id

@@ -1,5 +1,6 @@
 #include "services/ads/HouseAdCanvasView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -77,8 +78,10 @@ HouseAdCanvasView::~HouseAdCanvasView() {
 }
 
 float HouseAdCanvasView::BannerHeightPixels() {
-    // The canvas matches the reference width, so one unit is width / 1080 pixels.
-    return BANNER_HEIGHT_UNITS * static_cast<float>(Screen::width()) / 1080.f;
+    // The canvas shows the whole 1080 x 1920 reference: one unit is the smaller of
+    // width / 1080 and height / 1920 pixels.
+    float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    return BANNER_HEIGHT_UNITS * std::min(w / 1080.f, h / 1920.f);
 }
 
 void HouseAdCanvasView::Build() {
@@ -86,6 +89,8 @@ void HouseAdCanvasView::Build() {
     Object* root = Engine::Current().PersistentScene().Create("HouseAdCanvas");
     Canvas* canvas = root->AddComponent<Canvas>();
     canvas->SetSortingLayer("Top");
+    // Whole on every window shape: a wide window adds room at the sides.
+    canvas->screenMatchMode = ScreenMatchMode::Expand;
     canvas->sortingOrder = SORTING_ORDER;
     root_ = root;
     BuildFullScreen(root);

@@ -23,6 +23,9 @@ namespace {
 void SetUpCanvas(Object* object, int sortingOrder) {
     auto* canvas = object->AddComponent<Canvas>();
     canvas->sortingOrder = sortingOrder;
+    // The whole 1080 x 1920 layout shows on every window shape; a wide or tall window adds
+    // room around it instead of cutting it.
+    canvas->screenMatchMode = ScreenMatchMode::Expand;
     RectTransform::Of(object);
 }
 

@@ -13,9 +13,13 @@ struct WindowCase {
     int width, height;
     float match;
     Vector2 canvasSize;  // canvas units
+    ScreenMatchMode mode = ScreenMatchMode::MatchWidthOrHeight;
 };
 
-// 9:16, 9:19.5 and 3:4 windows, matching the width, the height or half-way (area kept).
+constexpr ScreenMatchMode kExpand = ScreenMatchMode::Expand;
+
+// 9:16, 9:19.5, 3:4 and 16:9 windows, matching the width, the height or half-way (area kept),
+// or expanding: the whole reference shows and the extra width or height is added to it.
 const WindowCase kWindows[] = {
     {"9:16 at half size", 540, 960, 0, {1080, 1920}},
     {"9:19.5 matching width", 1080, 2340, 0, {1080, 2340}},
@@ -23,12 +27,15 @@ const WindowCase kWindows[] = {
     {"3:4 matching width", 768, 1024, 0, {1080, 1440}},
     {"3:4 matching height", 768, 1024, 1, {1440, 1920}},
     {"3:4 half-way", 768, 1024, 0.5f, {1080 * 1.1547005f, 1920 / 1.1547005f}},
+    {"9:19.5 expanding", 540, 1170, 0, {1080, 2340}, kExpand},
+    {"3:4 expanding", 768, 1024, 0, {1440, 1920}, kExpand},
+    {"16:9 expanding", 1280, 720, 0, {1280 * 1920 / 720.f, 1920}, kExpand},
 };
 
 TEST_F(RectTransformTest, AnchoredElementsKeepTheirPlaceOnEveryWindow) {
     for (const WindowCase& c : kWindows) {
         SCOPED_TRACE(c.name);
-        Canvas* canvas = MakeCanvas(c.width, c.height, c.match, c.name);
+        Canvas* canvas = MakeCanvas(c.width, c.height, c.match, c.name, c.mode);
         float scale = canvas->scaleFactor();
         float w = static_cast<float>(c.width), hgt = static_cast<float>(c.height);
         ExpectRectNear(canvas->rectTransform()->rect(),

@@ -37,10 +37,12 @@ class ScreenFixture : public ::testing::Test {
 protected:
     // A root overlay canvas on a window of w x h pixels, reference 1080 x 1920.
     Canvas* MakeCanvas(int w = 540, int h = 960, float match = 0,
-                       const std::string& name = "Canvas") {
+                       const std::string& name = "Canvas",
+                       ScreenMatchMode mode = ScreenMatchMode::MatchWidthOrHeight) {
         Screen::SetSize(w, h);
         Object* o = h_.scene().Create(name);
         auto* canvas = o->AddComponent<Canvas>();
+        canvas->screenMatchMode = mode;
         canvas->matchWidthOrHeight = match;
         Canvas::ForceUpdateCanvases();
         return canvas;

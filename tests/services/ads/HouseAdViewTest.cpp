@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "platform/core/Harness.h"
 #include "platform/input/InputDriver.h"
 #include "platform/render/Fonts.h"
@@ -115,6 +117,43 @@ TEST_F(HouseAdViewTest, TheInterstitialCoversTheScreenAndClosesWithItsXAfterTwoS
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(view->FullScreenPanel()->activeInHierarchy());
     EXPECT_GT(CountNear(RenderSystem::Get().Capture(), 0, 960, kSky), 1000) << "the level again";
+}
+
+TEST_F(HouseAdViewTest, TheFullScreenAdIsWholeOnEveryWindowShape) {
+    struct Case {
+        int width, height;
+        float bannerPixels;  // 150 units of the reference that shows whole
+    };
+    for (Case c :
+         {Case{540, 960, 75}, Case{540, 1170, 75}, Case{768, 1024, 80}, Case{1280, 720, 56.25f}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        Screen::SetSize(c.width, c.height);
+        ASSERT_TRUE(ads->ShowInterstitial("Next_Level", nullptr));
+        h.RunFor(2.1);
+        ASSERT_TRUE(view->CloseButton()->activeInHierarchy());
+        Canvas::ForceUpdateCanvases();
+        const Rect screen(0, 0, static_cast<float>(c.width), static_cast<float>(c.height));
+        Transform& panel = view->FullScreenPanel()->transform();
+        for (const char* part : {"Title", "Card", "Countdown", "Close"}) {
+            SCOPED_TRACE(part);
+            Transform* t = panel.Find(part);
+            ASSERT_NE(t, nullptr);
+            Rect r = t->gameObject()->GetComponent<RectTransform>()->ScreenRect();
+            EXPECT_GE(r.xMin(), screen.xMin());
+            EXPECT_LE(r.xMax(), screen.xMax());
+            EXPECT_GE(r.yMin(), screen.yMin());
+            EXPECT_LE(r.yMax(), screen.yMax());
+        }
+        FrameCapture shot = Shoot(fmt::format("house_ad_{}x{}.png", c.width, c.height));
+        EXPECT_EQ(CountNear(shot, 0, c.height, kSky), 0) << "the level is covered";
+        Tap(view->CloseButton());
+        EXPECT_FALSE(view->FullScreenPanel()->activeInHierarchy());
+        ads->ShowBanner(true);
+        h.RunFrames(2);
+        EXPECT_FLOAT_EQ(ads->GetBannerHeight(), c.bannerPixels);
+        ads->ShowBanner(false);
+        h.RunFor(1);  // the next interstitial has loaded
+    }
 }
 
 TEST_F(HouseAdViewTest, TheRewardedAdPaysOnlyAfterTheFullWatch) {
