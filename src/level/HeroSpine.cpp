@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/utilities/SlotTint.h"
 #include "level/HeroMain.h"
 #include "level/PieceFactory.h"
 #include "level/Weapon.h"
@@ -151,23 +152,8 @@ void HeroSpine::ApplySkins() {
 
 void HeroSpine::SetSkinByColor(platform::Color color) {
     colorCach = color;
-    platform::SkeletonAnimation* figure = Figure();
-    if (!figure) return;
-    static const platform::Color kWeaponBlue(0, 0, 1, 1);
-    for (platform::Slot& slot : figure->skeleton().slots()) {
-        const std::string& name = slot.name();
-        bool ignored =
-            std::find(ignoreSlots.begin(), ignoreSlots.end(), name) != ignoreSlots.end() ||
-            name.find("eff") != std::string::npos;  // "effect" contains "eff"
-        if (ignored) {
-            platform::Log::Debug("Ignore " + name);
-        } else if (std::find(lstSlotWeapon.begin(), lstSlotWeapon.end(), name) !=
-                   lstSlotWeapon.end()) {
-            slot.color = kWeaponBlue;
-        } else {
-            slot.color = color;
-        }
-    }
+    if (platform::SkeletonAnimation* figure = Figure())
+        SlotTint::Apply(figure->skeleton(), color, ignoreSlots, lstSlotWeapon);
 }
 
 void HeroSpine::SetGold(bool /*enable*/) {

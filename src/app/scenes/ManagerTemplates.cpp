@@ -2,6 +2,7 @@
 
 #include "Splash.h"
 #include "data/DataManager.h"
+#include "meta/collection/CollectionController.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/render/SortingLayers.h"
@@ -51,8 +52,8 @@ const std::vector<std::string>& ManagerTemplateNames() {
     // Country detection first, so its lookup starts earliest; then analytics, so it is ready
     // for the others' first events.
     static const std::vector<std::string> names = {
-        "NetworkLocation", "GameFirebase",     "GameAppsflyer", "DataManager",
-        "GameAds",         "AppOpenAdManager", "NetworkTarvo",  "SceneLoader"};
+        "NetworkLocation",  "GameFirebase", "GameAppsflyer", "DataManager",         "GameAds",
+        "AppOpenAdManager", "NetworkTarvo", "SceneLoader",   "CollectionController"};
     return names;
 }
 
@@ -71,6 +72,8 @@ void RegisterManagerTemplates() {
     Templates::RegisterBuilder("NetworkTarvo",
                                [] { return BuildSimple<NetworkTarvo>("NetworkTarvo"); });
     Templates::RegisterBuilder("SceneLoader", BuildSceneLoader);
+    Templates::RegisterBuilder(CollectionController::TEMPLATE_NAME,
+                               CollectionController::BuildTemplate);
 }
 
 }  // namespace app

@@ -59,6 +59,9 @@ public:
     void Frame(double realDeltaSeconds);
     void AddStep(Phase phase, std::function<void()> step);
     bool InPhase(Phase p) const { return phase_ == p; }
+    // The engine is being destroyed: objects get their last OnDisable/OnDestroy now, and
+    // nothing should start work that outlives the call.
+    bool TearingDown() const { return tearingDown_; }
 
     template <class S>
     S& GetService();

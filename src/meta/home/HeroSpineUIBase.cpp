@@ -1,0 +1,39 @@
+#include "meta/home/HeroSpineUIBase.h"
+
+#include <fmt/format.h>
+
+#include "data/ArmorItemData.h"
+#include "data/DataManager.h"
+#include "data/SkinItemData.h"
+#include "platform/system/Log.h"
+
+void HeroSpineUIBase::SetSkinByColor(platform::Color color) {
+    if (SpineUIBase* spine = Spine()) spine->SetSkinByColor(color);
+}
+
+void HeroSpineUIBase::AddSkin(const std::string& name) {
+    if (SpineUIBase* spine = Spine()) spine->AddSkin(name);
+}
+
+void HeroSpineUIBase::Dress(ItemID skinID, ItemID armorID) {
+    DataManager* data = DataManager::HasInstance() ? DataManager::Instance() : nullptr;
+    auto* skin = data ? dynamic_cast<const SkinItemData*>(data->GetItemDataByID(skinID)) : nullptr;
+    auto* armor =
+        data ? dynamic_cast<const ArmorItemData*>(data->GetItemDataByID(armorID)) : nullptr;
+    if (skin)
+        SetSkinByColor(skin->Color());
+    else
+        platform::Log::Error(
+            fmt::format("[HeroSpineUIBase] No skin {} to dress in", static_cast<int>(skinID)));
+    if (armor)
+        AddSkin(armor->NameArmor());
+    else
+        platform::Log::Error(
+            fmt::format("[HeroSpineUIBase] No armor {} to dress in", static_cast<int>(armorID)));
+}
+
+void HeroSpineUIBase::ShowWorn() {
+    if (!DataManager::HasInstance()) return;
+    const PlayerData& player = DataManager::Instance()->PlayerData();
+    Dress(player.SkinID, player.ArmorID);
+}
