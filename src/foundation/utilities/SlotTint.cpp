@@ -10,7 +10,7 @@ namespace SlotTint {
 void Apply(platform::Skeleton& skeleton, platform::Color color,
            const std::vector<std::string>& ignoreSlots,
            const std::vector<std::string>& lstSlotWeapon) {
-    static const platform::Color kWeaponBlue(0, 0, 1, 1);
+    static const platform::Color WEAPON_BLUE(0, 0, 1, 1);
     for (platform::Slot& slot : skeleton.slots()) {
         const std::string& name = slot.name();
         bool ignored =
@@ -20,7 +20,7 @@ void Apply(platform::Skeleton& skeleton, platform::Color color,
             platform::Log::Debug("Ignore " + name);
         } else if (std::find(lstSlotWeapon.begin(), lstSlotWeapon.end(), name) !=
                    lstSlotWeapon.end()) {
-            slot.color = kWeaponBlue;
+            slot.color = WEAPON_BLUE;
         } else {
             slot.color = color;
         }

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "data/DataManager.h"
 #include "data/ItemData.h"
+#include "foundation/singleton/SceneLookup.h"
 #include "meta/collection/CollectionItem.h"
 #include "meta/collection/CollectionPack.h"
 #include "platform/core/Engine.h"
@@ -89,7 +91,10 @@ Vector3 CollectionController::Scatter(Vector3 center) const {
 
 namespace {
 platform::Sprite IconOf(const ItemStack& stack) {
-    if (const ItemData* data = stack.Data()) return data->Icon();
+    static platform::Ref<DataManager> dataCache;
+    DataManager* data = SceneLookup::Find(dataCache);
+    if (const ItemData* entry = data ? data->GetItemDataByID(stack.ItemID()) : nullptr)
+        return entry->Icon();
     // Flown as a plain square rather than not at all: the payment rides on the flight.
     platform::Log::Error(fmt::format("[Collection] The item {} has no catalogue entry",
                                      static_cast<int>(stack.ItemID())));

@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "data/ItemStack.h"
@@ -97,6 +98,7 @@ private:
         Pool(const Pool&) {}
         Pool& operator=(const Pool&) { return *this; }
     } queueItemDisplay;
-    int sceneFollowed = -1;   // the scene the counters were last placed for
+    // The scene the counters were last placed for; none yet at first.
+    std::optional<int> sceneFollowed;
     int backdropFlights = 0;  // GetItem flights still under the backdrop
 };

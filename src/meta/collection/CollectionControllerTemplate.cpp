@@ -6,32 +6,36 @@
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/render/Sprites.h"
-#include "platform/screen/Canvas.h"
 #include "platform/screen/Image.h"
 #include "platform/screen/RectTransform.h"
 #include "platform/screen/Text.h"
+#include "ui/kit/Palette.h"
+#include "ui/kit/ScreenKit.h"
 
 using namespace platform;
 
 namespace {
 
 // Above every scene's screens, below the scene loader's fade.
-constexpr int kCanvasOrder = 900;
-constexpr unsigned kInk = 0x2b2233;
-constexpr Vector2 kCounterSize{300, 110};
+constexpr int CANVAS_ORDER = 900;
+constexpr Vector2 COUNTER_SIZE{300, 110};
+constexpr float COUNTER_MARGIN = 30;
+// The level's top row of buttons stands above its counters.
+constexpr float LEVEL_COUNTERS_TOP = -170;
+constexpr float PLATE_ALPHA = 0.7f;
 
 RectTransform* AddElement(Object* parent, const char* name) {
     return RectTransform::Of(parent->CreateChild(name));
 }
 
-// A counter: a dark rounded plate, the item's icon on its left (the pulse target), its number.
+// A counter: a dark plate, the item's icon on its left (the pulse target), its number.
 void AddCounter(Object* canvas, const char* name, const char* icon, const char* sound) {
     RectTransform* rt = AddElement(canvas, name);
     rt->SetAnchors({1, 1}, {1, 1});
     rt->SetPivot({1, 1});
-    rt->SetSizeDelta(kCounterSize);
+    rt->SetSizeDelta(COUNTER_SIZE);
     auto* plate = rt->gameObject()->AddComponent<Image>();
-    plate->color = Color::FromHex(kInk, 0.7f);
+    plate->color = Color::FromHex(Palette::INK, PLATE_ALPHA);
     plate->raycastTarget = false;
 
     RectTransform* pack = AddElement(rt->gameObject(), "Pack");
@@ -44,19 +48,12 @@ void AddCounter(Object* canvas, const char* name, const char* icon, const char* 
     picture->raycastTarget = false;
     pack->gameObject()->AddComponent<CollectionPack>()->soundType = sound;
 
-    RectTransform* amount = AddElement(rt->gameObject(), "Amount");
+    Text* label = ScreenKit::AddLabel(rt->gameObject(), "Amount", "0", Palette::LINE_FONT, 0);
+    RectTransform* amount = label->rectTransform();
     amount->SetAnchors({0, 0}, {1, 1});
     amount->SetOffsetMin({110, 0});
     amount->SetOffsetMax({-16, 0});
-    auto* label = amount->gameObject()->AddComponent<Text>();
-    label->SetText("0");
-    label->fontSize = 64;
-    label->fontStyle = FontStyle::Bold;
     label->alignment = TextAlign::MiddleRight;
-    label->wrap = false;
-    label->outlineColor = Color::FromHex(kInk);
-    label->outlineWidth = 4;
-    label->raycastTarget = false;
 }
 
 }  // namespace
@@ -82,18 +79,14 @@ Object* CollectionController::BuildTemplate() {
     controller->fRandom = 40;
     // Home: the two counters side by side in the top-right corner; in a level they stand
     // one under the other there, below the level's top row of buttons.
-    controller->posHome = {-30, -30};
-    controller->posHomeKey = {-30 - kCounterSize.x - 20, -30};
-    controller->posGame = {-30, -170};
-    controller->posGameKey = {-30, -170 - kCounterSize.y - 16};
+    controller->posHome = {-COUNTER_MARGIN, -COUNTER_MARGIN};
+    controller->posHomeKey = {-2 * COUNTER_MARGIN - COUNTER_SIZE.x, -COUNTER_MARGIN};
+    controller->posGame = {-COUNTER_MARGIN, LEVEL_COUNTERS_TOP};
+    controller->posGameKey = {-COUNTER_MARGIN,
+                              LEVEL_COUNTERS_TOP - COUNTER_SIZE.y - COUNTER_MARGIN};
 
-    Object* canvas = root->CreateChild("Canvas");
-    canvas->AddComponent<Canvas>()->sortingOrder = kCanvasOrder;
-    RectTransform::Of(canvas);
-
-    RectTransform* dim = AddElement(canvas, "BackGround");
-    dim->Stretch();
-    dim->gameObject()->AddComponent<Image>()->color = Color::FromHex(kInk, 0.6f);
+    Object* canvas = ScreenKit::AddCanvasChild(root, "Canvas", CANVAS_ORDER);
+    ScreenKit::AddFullPanel(canvas, "BackGround", Color::FromHex(Palette::INK, Palette::DIM_ALPHA));
 
     AddCounter(canvas, "Coin", "sprites/icons/items/COIN.svg", "sounds/coin");
     AddCounter(canvas, "Key", "sprites/icons/items/KEY.svg", "sounds/key");

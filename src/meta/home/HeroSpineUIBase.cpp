@@ -5,6 +5,7 @@
 #include "data/ArmorItemData.h"
 #include "data/DataManager.h"
 #include "data/SkinItemData.h"
+#include "foundation/singleton/SceneLookup.h"
 #include "platform/system/Log.h"
 
 void HeroSpineUIBase::SetSkinByColor(platform::Color color) {
@@ -16,7 +17,7 @@ void HeroSpineUIBase::AddSkin(const std::string& name) {
 }
 
 void HeroSpineUIBase::Dress(ItemID skinID, ItemID armorID) {
-    DataManager* data = DataManager::HasInstance() ? DataManager::Instance() : nullptr;
+    DataManager* data = SceneLookup::Find<DataManager>();
     auto* skin = data ? dynamic_cast<const SkinItemData*>(data->GetItemDataByID(skinID)) : nullptr;
     auto* armor =
         data ? dynamic_cast<const ArmorItemData*>(data->GetItemDataByID(armorID)) : nullptr;
@@ -33,7 +34,8 @@ void HeroSpineUIBase::Dress(ItemID skinID, ItemID armorID) {
 }
 
 void HeroSpineUIBase::ShowWorn() {
-    if (!DataManager::HasInstance()) return;
-    const PlayerData& player = DataManager::Instance()->PlayerData();
+    DataManager* data = SceneLookup::Find<DataManager>();
+    if (!data) return;
+    const PlayerData& player = data->PlayerData();
     Dress(player.SkinID, player.ArmorID);
 }

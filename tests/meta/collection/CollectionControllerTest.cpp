@@ -15,6 +15,7 @@
 #include "platform/core/Templates.h"
 #include "platform/render/Screen.h"
 #include "platform/screen/Canvas.h"
+#include "support/Shots.h"
 
 namespace {
 
@@ -211,6 +212,9 @@ TEST_F(CollectionTest, OneIconFliesToAPointAndCallsBackThere) {
 TEST_F(CollectionTest, CountersStandAtTheirPlacesForEachScene) {
     auto* coin = controller->coinAmount.Get(controller);
     auto* key = controller->keyAmount.Get(controller);
+    // Placed at once, before any scene load.
+    EXPECT_EQ(coin->anchoredPosition(), controller->posHome);
+    EXPECT_EQ(key->anchoredPosition(), controller->posHomeKey);
     const struct {
         int scene;
         platform::Vector2 coinAt, keyAt;
@@ -228,6 +232,27 @@ TEST_F(CollectionTest, CountersStandAtTheirPlacesForEachScene) {
     }
     controller->TurnOnCoin(true);
     EXPECT_EQ(coin->anchoredPosition(), controller->posHome);
+}
+
+// The gold of a coin (its face), undimmed: the icons fly above the backdrop.
+int CoinPixels(const platform::FrameCapture& shot, int x0, int x1, int y0, int y1) {
+    const platform::Color gold = platform::Color::FromHex(0xffc233);
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            n += shot.IsNear(x, y, gold, 0.1f);
+    return n;
+}
+
+TEST_F(CollectionTest, CoinsInFlightArePictured) {
+    controller->GetItem(ItemStack(ItemID::COIN, 5), Pay(ItemStack(ItemID::COIN, 500)));
+    h.RunFor(0.55);
+    platform::FrameCapture shot = shots::Shoot("towerkin_collection_shots", "coins_in_flight.png");
+    int w = shot.width(), hgt = shot.height();
+    // Icons on their way, away from the corner, and the counter's own coin in the top-right
+    // corner (pixel rows count from the bottom).
+    EXPECT_GT(CoinPixels(shot, w / 4, w * 3 / 4, hgt / 4, hgt * 3 / 4), 200);
+    EXPECT_GT(CoinPixels(shot, w * 3 / 5, w, hgt * 7 / 8, hgt), 200);
 }
 
 }  // namespace
