@@ -32,6 +32,10 @@ void ShowInterstitial(std::string_view position, std::function<void()> onComplet
     if (onCompleted) onCompleted();
 }
 
+void ShowBanner(bool show) {
+    if (GameAds* ads = SceneLookup::Find<GameAds>()) ads->ShowBanner(show);
+}
+
 float LastTimeShowInter() {
     GameAds* ads = SceneLookup::Find<GameAds>();
     return ads ? ads->LastTimeShowInter() : NEVER_SHOWN;

@@ -25,6 +25,8 @@ void ShowRewarded(std::function<void(bool)> callback, std::optional<GameEvent> g
                   std::string_view adPosition);
 // An interstitial at `position`; `onCompleted` (may be empty) runs once either way.
 void ShowInterstitial(std::string_view position, std::function<void()> onCompleted);
+// Shows or hides the banner advertisement.
+void ShowBanner(bool show);
 // Real time of the last interstitial and rewarded video shown (very old when none was).
 float LastTimeShowInter();
 float LastTimeShowReward();

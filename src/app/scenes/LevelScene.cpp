@@ -1,38 +1,42 @@
-#include <fmt/format.h>
-
-#include <string>
-
 #include "GameScenes.h"
-#include "level/GamePlayManager.h"
 #include "level/LevelSceneBuilder.h"
+#include "level_screens/BagPanel.h"
+#include "level_screens/GamePanel.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/screen/RectTransform.h"
 #include "platform/screen/Text.h"
+#include "ui/frames/FrameManager.h"
 #include "ui/kit/Palette.h"
 #include "ui/kit/ScreenKit.h"
+#include "ui/widgets/TextNotify.h"
 
 namespace app {
 
 using namespace platform;
-using namespace ScreenKit;
 
-// The level: the board from the level work, with the level's number and a way home on a
-// canvas above it until the level's own HUD exists.
+// The level: the board from the level work, and over it the level's frames (the HUD pushed by
+// the level controller, the weapon bag) with the floating notice above them.
 void BuildLevelScene(Scene& scene) {
     ::BuildLevelScene(scene);
+    GamePanel::Register();
+    BagPanel::Register();
+    ActivationBatch batch;  // the frame manager and the notice wake once they are set up
 
-    Object* canvas = AddCanvas(scene, "Game Canvas", 0);
-    int level = GamePlayManager::levelPending;
-    std::string title = level == GamePlayManager::LevelBonus ? std::string("Bonus level")
-                                                             : fmt::format("Level {}", level + 1);
-    // On the Home button's row at the top edge, centred in the width right of the button, so
-    // a long title never runs under it and a taller screen never moves it down into the sky.
-    RectTransform* rt =
-        AddLabel(canvas, "Level", title, Palette::LEVEL_TITLE_FONT, 0)->rectTransform();
-    rt->SetAnchors({0.5f, 1}, {0.5f, 1});
-    rt->SetAnchoredPosition({150, Palette::HOME_BUTTON_Y});
-    AddHomeButton(canvas);
+    Object* canvas = ScreenKit::AddCanvas(scene, "Game Canvas", 0);
+    RectTransform* frames = RectTransform::Of(canvas->CreateChild("Frames"));
+    frames->Stretch();
+    auto* manager = canvas->AddComponent<FrameManager>();
+    manager->root = &frames->transform();
+    manager->AddFrameTemplate(GamePanel::TEMPLATE_NAME);
+    manager->AddFrameTemplate(BagPanel::TEMPLATE_NAME);
+
+    RectTransform* notice = RectTransform::Of(canvas->CreateChild("Notice"));
+    notice->SetSizeDelta({Palette::LABEL_WIDTH, 120});
+    notice->gameObject()->AddComponent<TextNotify>();
+    ScreenKit::AddLabel(notice->gameObject(), "Notify", "", Palette::LINE_FONT, 0,
+                        Color::FromHex(Palette::GOLD_LIGHT));
 }
 
 }  // namespace app

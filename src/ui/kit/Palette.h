@@ -20,7 +20,11 @@ inline constexpr unsigned SKY_LIGHT = 0xd7f0ff;
 inline constexpr unsigned SKY = 0x8fd3ff;
 inline constexpr unsigned BLUE = 0x3d8cf0;  // info and navigation buttons
 inline constexpr unsigned NIGHT = 0x2a3566;
+// The weapon bag's slot of the weapon in the hero's hand: plain opaque green.
+inline constexpr unsigned BAG_IN_USE = 0x00ff00;
 
+// The red wash over the board of the level HUD's centre warning.
+inline constexpr float WARNING_CENTER_ALPHA = 0.25f;
 // The dimming layer behind a popup: ink at this opacity.
 inline constexpr float DIM_ALPHA = 0.6f;
 
@@ -44,6 +48,15 @@ inline constexpr float OUTLINE_DIVISOR = 14;
 inline constexpr float LINE_HEIGHT = 1.5f;
 // The width of a centred label's box.
 inline constexpr float LABEL_WIDTH = 1000;
+// A picture button's symbol, as a share of the button's size.
+inline constexpr float SYMBOL_SHARE = 0.6f;
+// The video badge on a button paid by a rewarded video, and its middle's inset from the
+// button's top-right corner.
+inline constexpr float AD_BADGE = 76;
+inline constexpr float AD_BADGE_INSET = 25;
+// The round buttons of the level HUD, and their middles' distance from the screen's edges.
+inline constexpr float HUD_BUTTON = 170;
+inline constexpr float HUD_MARGIN = 110;
 // The Home button, in the top-left corner.
 inline constexpr float HOME_BUTTON_WIDTH = 260;
 inline constexpr float HOME_BUTTON_HEIGHT = 110;

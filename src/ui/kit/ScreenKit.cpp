@@ -5,6 +5,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Sprites.h"
 #include "platform/screen/Button.h"
 #include "platform/screen/Canvas.h"
 #include "platform/screen/Image.h"
@@ -100,6 +101,46 @@ Button* AddButton(Object* parent, std::string_view name, std::string_view captio
     button->transition = ButtonTransition::Scale;
     if (onClick) button->onClick.AddListener(std::move(onClick));
     return button;
+}
+
+Button* AddPictureButton(Object* parent, std::string_view name, std::string_view picture,
+                         std::string_view symbol, Vector2 size, Vector2 anchor, Vector2 position,
+                         std::function<void()> onClick) {
+    RectTransform* rt = RectTransform::Of(parent->CreateChild(std::string(name)));
+    rt->SetSizeDelta(size);
+    Place(rt->gameObject(), anchor, position);
+    Object* o = rt->gameObject();
+    auto* face = o->AddComponent<Image>();
+    face->sprite = Sprites::Load(picture);
+    face->preserveAspect = true;
+    if (!symbol.empty()) {
+        RectTransform* icon = RectTransform::Of(o->CreateChild("Symbol"));
+        icon->SetSizeDelta(size * Palette::SYMBOL_SHARE);
+        auto* image = icon->gameObject()->AddComponent<Image>();
+        image->sprite = Sprites::Load(symbol);
+        image->preserveAspect = true;
+        image->raycastTarget = false;
+    }
+    auto* button = o->AddComponent<Button>();
+    button->transition = ButtonTransition::Scale;
+    if (onClick) button->onClick.AddListener(std::move(onClick));
+    return button;
+}
+
+void AddAdBadge(Object* button) {
+    RectTransform* badge = RectTransform::Of(button->CreateChild("AdBadge"));
+    badge->SetSizeDelta({Palette::AD_BADGE, Palette::AD_BADGE});
+    Place(badge->gameObject(), {1, 1}, {-Palette::AD_BADGE_INSET, -Palette::AD_BADGE_INSET});
+    auto* image = badge->gameObject()->AddComponent<Image>();
+    image->sprite = Sprites::Load("sprites/ui/badge_ad");
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+}
+
+void Place(Object* element, Vector2 anchor, Vector2 position) {
+    RectTransform* rt = RectTransform::Of(element);
+    rt->SetAnchors(anchor, anchor);
+    rt->SetAnchoredPosition(position);
 }
 
 Button* AddHomeButton(Object* canvas) {

@@ -33,6 +33,16 @@ platform::Text* AddLabel(platform::Object* parent, std::string_view name, std::s
 platform::Button* AddButton(platform::Object* parent, std::string_view name,
                             std::string_view caption, platform::Vector2 size, float y,
                             platform::Color color, std::function<void()> onClick);
+// A picture button: `picture` ("sprites/ui/button_round_blue") as its face with `symbol` (a
+// picture, may be empty) on top, its middle at `position` from `anchor` of its parent.
+platform::Button* AddPictureButton(platform::Object* parent, std::string_view name,
+                                   std::string_view picture, std::string_view symbol,
+                                   platform::Vector2 size, platform::Vector2 anchor,
+                                   platform::Vector2 position, std::function<void()> onClick);
+// The video badge in the top-right corner of a button paid by a rewarded video.
+void AddAdBadge(platform::Object* button);
+// Places an element's middle at `position` from the point `anchor` (0..1) of its parent.
+void Place(platform::Object* element, platform::Vector2 anchor, platform::Vector2 position);
 // A button in the top-left corner that goes back to the home screen through the loader.
 platform::Button* AddHomeButton(platform::Object* canvas);
 
