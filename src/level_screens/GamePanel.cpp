@@ -37,7 +37,8 @@ namespace {
 constexpr Vector2 TOP_LEFT{0, 1}, TOP{0.5f, 1}, TOP_RIGHT{1, 1};
 constexpr Vector2 BOTTOM_LEFT{0, 0}, BOTTOM_RIGHT{1, 0};
 constexpr Vector2 ROUND{Palette::HUD_BUTTON, Palette::HUD_BUTTON};
-// From the top: the title's line, then the goal under it; the skip button under replay.
+// From the top: the title's line, then the goal under it; skip under replay, the weapon block
+// under home.
 constexpr float ROW = Palette::HUD_MARGIN;
 constexpr float GOAL_Y = ROW + 115;
 constexpr float SKIP_Y = ROW + Palette::HUD_BUTTON + 40;
@@ -99,8 +100,9 @@ Object* GamePanel::BuildTemplate() {
     goal->color = Color::FromHex(Palette::GOLD_LIGHT);
     goal->wrap = true;
 
+    // Under Home, facing skip: in the sky, clear of the hero's tower on every window shape.
     Object* weapon = GamePanelWeapon::BuildBlock(root);
-    ScreenKit::Place(weapon, BOTTOM_LEFT, {m, m + Palette::HUD_BUTTON + 60});
+    ScreenKit::Place(weapon, TOP_LEFT, {m, -SKIP_Y});
 
     auto* frame = root->AddComponent<GamePanel>();
     // Shown: the title swells in.
