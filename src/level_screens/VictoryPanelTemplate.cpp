@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "level_screens/ResultPanelLook.h"
 #include "level_screens/SpinArrow.h"
 #include "level_screens/VictoryPanel.h"
 #include "platform/core/Object.h"
@@ -12,11 +13,8 @@
 #include "platform/render/Sprites.h"
 #include "platform/screen/Image.h"
 #include "platform/screen/RectTransform.h"
-#include "platform/tween/Ease.h"
 #include "ui/kit/Palette.h"
 #include "ui/kit/ScreenKit.h"
-#include "ui/transitions/reduced/UIAnimation.h"
-#include "ui/transitions/reduced/UIScale.h"
 #include "ui/widgets/ItemStackView.h"
 
 using namespace platform;
@@ -30,23 +28,12 @@ constexpr Vector2 BAR_SIZE{840, 140};
 constexpr float BAR_PICTURE_WIDTH = 960;
 constexpr float FIELD_PICTURE_X = 20;
 constexpr float FIELD_PICTURE_WIDTH = 184;
-constexpr float SHOW_TIME = 0.35f;
 
-RectTransform* Element(Object* parent, const char* name, Vector2 size, Vector2 position = {}) {
-    RectTransform* rt = RectTransform::Of(parent->CreateChild(name));
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return rt;
-}
+using ResultPanelLook::Element;
 
 Image* Picture(Object* parent, const char* name, const char* path, Vector2 size,
-               Vector2 position = {}, SpriteBorder border = {}) {
-    auto* image = Element(parent, name, size, position)->gameObject()->AddComponent<Image>();
-    image->sprite = Sprites::Load(path, 100, {0.5f, 0.5f}, border);
-    if (!border.IsZero()) image->type = ImageType::Sliced;
-    image->preserveAspect = border.IsZero();
-    image->raycastTarget = false;
-    return image;
+               Vector2 position = {}) {
+    return ResultPanelLook::Picture(parent, name, Sprites::Load(path), size, position);
 }
 
 void AddBar(Object* panel, const std::vector<int>& multipliers) {
@@ -90,15 +77,8 @@ void VictoryPanel::Register() {
 
 Object* VictoryPanel::BuildTemplate() {
     Object* root = Templates::Create(std::string(TEMPLATE_NAME));
-    RectTransform::Of(root)->Stretch();
-    ScreenKit::AddFullPanel(root, "Dim", Color::FromHex(Palette::INK, Palette::DIM_ALPHA));
     auto* frame = root->AddComponent<VictoryPanel>();
-
-    Object* panel =
-        Picture(root, "Panel", "sprites/ui/panel", {960, 1240}, {0, -40}, {80, 80, 80, 80})
-            ->gameObject();
-    Picture(panel, "Ribbon", "sprites/ui/ribbon", {860, 210}, {0, 620}, {170, 0, 170, 0});
-    ScreenKit::AddLabel(panel, "Title", "VICTORY!", Palette::PANEL_TITLE_FONT, 640);
+    Object* panel = ResultPanelLook::AddPanel(root, "VICTORY!");
     Picture(panel, "Girl", "sprites/icons/PRINCESS", {300, 300}, {0, 330});
 
     AddBar(panel, frame->lstMultiplier);
@@ -112,15 +92,7 @@ Object* VictoryPanel::BuildTemplate() {
                                            Color::FromHex(Palette::STONE_DARK), nullptr);
     decline->gameObject()->SetActive(false);
 
-    auto* showAnimation = root->AddComponent<UIAnimation>();
-    auto* grow = root->AddComponent<UIScale>();
-    grow->target = {"Panel"};
-    grow->duration = SHOW_TIME;
-    grow->ease = Ease::OutBack;
-    grow->from = {0.4f, 0.4f, 1};
-    grow->to = Vector3::One();
-    showAnimation->Add(grow);
-    frame->showAnimation = Vesko::Engine::UI::ComponentRef<UIAnimation>::To(frame, showAnimation);
+    ResultPanelLook::AddPopIn(frame, root);
     root->SetActive(false);
     return root;
 }

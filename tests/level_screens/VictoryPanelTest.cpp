@@ -12,6 +12,7 @@
 #include "level_screens/VictoryPanel.h"
 #include "meta/collection/CollectionController.h"
 #include "platform/render/Screen.h"
+#include "platform/screen/RectTransform.h"
 #include "platform/sdk/FakeAdMediation.h"
 #include "services/ads/GameAds.h"
 #include "support/Shots.h"
