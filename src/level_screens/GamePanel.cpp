@@ -41,7 +41,7 @@ constexpr Vector2 ROUND{Palette::HUD_BUTTON, Palette::HUD_BUTTON};
 // under home.
 constexpr float ROW = Palette::HUD_MARGIN;
 constexpr float GOAL_Y = ROW + 115;
-constexpr float SKIP_Y = ROW + Palette::HUD_BUTTON + 40;
+constexpr float SKIP_Y = ROW + Palette::HUD_BUTTON + Palette::HUD_COLUMN_GAP;
 // The width between the corner buttons, where the title and the goal stand.
 constexpr float MIDDLE_WIDTH = 1080 - 2 * (Palette::HUD_MARGIN + Palette::HUD_BUTTON / 2) - 20;
 

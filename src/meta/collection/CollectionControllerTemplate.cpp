@@ -1,5 +1,6 @@
 // The look of the reward counters and their flying icons.
 
+#include "level_screens/ItemListener.h"
 #include "meta/collection/CollectionController.h"
 #include "meta/collection/CollectionItem.h"
 #include "meta/collection/CollectionPack.h"
@@ -20,16 +21,19 @@ namespace {
 constexpr int CANVAS_ORDER = 900;
 constexpr Vector2 COUNTER_SIZE{300, 110};
 constexpr float COUNTER_MARGIN = 30;
-// The level's top row of buttons stands above its counters.
-constexpr float LEVEL_COUNTERS_TOP = -170;
+// In a level the counters stand under the HUD's right column of buttons.
+constexpr float LEVEL_COUNTERS_TOP = -Palette::HUD_COLUMN_DEPTH - COUNTER_MARGIN;
 constexpr float PLATE_ALPHA = 0.7f;
+constexpr float SHOP_BUTTON = 70;
 
 RectTransform* AddElement(Object* parent, const char* name) {
     return RectTransform::Of(parent->CreateChild(name));
 }
 
-// A counter: a dark plate, the item's icon on its left (the pulse target), its number.
-void AddCounter(Object* canvas, const char* name, const char* icon, const char* sound) {
+// A counter: a dark plate, the item's icon on its left (the pulse target), its number kept by
+// an ItemListener, and the shop's plus button on its right.
+void AddCounter(Object* canvas, const char* name, ItemID item, const char* icon,
+                const char* sound) {
     RectTransform* rt = AddElement(canvas, name);
     rt->SetAnchors({1, 1}, {1, 1});
     rt->SetPivot({1, 1});
@@ -52,8 +56,13 @@ void AddCounter(Object* canvas, const char* name, const char* icon, const char* 
     RectTransform* amount = label->rectTransform();
     amount->SetAnchors({0, 0}, {1, 1});
     amount->SetOffsetMin({110, 0});
-    amount->SetOffsetMax({-16, 0});
+    amount->SetOffsetMax({-SHOP_BUTTON - 16, 0});
     label->alignment = TextAlign::MiddleRight;
+
+    ScreenKit::AddPictureButton(rt->gameObject(), "Shop", "sprites/ui/icon_plus", "",
+                                {SHOP_BUTTON, SHOP_BUTTON}, {1, 0.5f}, {-SHOP_BUTTON / 2 - 8, 0},
+                                nullptr);
+    rt->gameObject()->AddComponent<ItemListener>()->itemID = item;
 }
 
 }  // namespace
@@ -88,8 +97,8 @@ Object* CollectionController::BuildTemplate() {
     Object* canvas = ScreenKit::AddCanvasChild(root, "Canvas", CANVAS_ORDER);
     ScreenKit::AddFullPanel(canvas, "BackGround", Color::FromHex(Palette::INK, Palette::DIM_ALPHA));
 
-    AddCounter(canvas, "Coin", "sprites/icons/items/COIN.svg", "sounds/coin");
-    AddCounter(canvas, "Key", "sprites/icons/items/KEY.svg", "sounds/key");
+    AddCounter(canvas, "Coin", ItemID::COIN, "sprites/icons/items/COIN.svg", "sounds/coin");
+    AddCounter(canvas, "Key", ItemID::KEY, "sprites/icons/items/KEY.svg", "sounds/key");
 
     AddElement(canvas, "Icons")->Stretch();
     return root;

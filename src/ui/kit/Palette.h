@@ -57,6 +57,10 @@ inline constexpr float AD_BADGE_INSET = 25;
 // The round buttons of the level HUD, and their middles' distance from the screen's edges.
 inline constexpr float HUD_BUTTON = 170;
 inline constexpr float HUD_MARGIN = 110;
+// Between the two buttons of a corner column (replay over skip, home over the weapon).
+inline constexpr float HUD_COLUMN_GAP = 40;
+// How far down from the top edge the HUD's corner columns reach.
+inline constexpr float HUD_COLUMN_DEPTH = HUD_MARGIN + HUD_BUTTON * 1.5f + HUD_COLUMN_GAP;
 // The Home button, in the top-left corner.
 inline constexpr float HOME_BUTTON_WIDTH = 260;
 inline constexpr float HOME_BUTTON_HEIGHT = 110;

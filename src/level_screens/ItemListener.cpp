@@ -1,0 +1,75 @@
+#include "level_screens/ItemListener.h"
+
+#include <cmath>
+
+#include "data/DataManager.h"
+#include "foundation/events/EventDispatcher.h"
+#include "foundation/singleton/SceneLookup.h"
+#include "foundation/utilities/Extentions.h"
+#include "level/LevelServices.h"
+#include "meta/tutorials/TutorialManager.h"
+#include "platform/tween/Tweens.h"
+#include "ui/widgets/ItemStackView.h"
+
+using Tarvo::Base::Events::EventDispatcher;
+using Tarvo::Base::Events::EventKey;
+
+int ItemListener::SavedAmount(ItemID id) {
+    PlayerData* player = LevelServices::Player();
+    return player ? player->GetItemSaveByItemId(id).Amount() : 0;
+}
+
+void ItemListener::Write(int amount) {
+    std::string text = ItemStackView::FormatAmount(amount, format);
+    if (platform::Text* t = txt_Amount.Get(this)) t->SetText(text);
+    if (platform::Text* t = txt_Amount2.Get(this)) t->SetText(text);
+}
+
+void ItemListener::Awake() {
+    platform::Ref<ItemListener> self(this);
+    if (platform::Button* shop = btn_Shop.Get(this))
+        shop->onClick.AddListener([self] {
+            if (self) self->OnShop();
+        });
+}
+
+void ItemListener::Start() {
+    cur_int = SavedAmount(itemID);
+    Write(cur_int);
+}
+
+void ItemListener::OnEnable() {
+    EventDispatcher::AddListener<EventKey::IteamChange>(this, &ItemListener::UpdateAmount);
+}
+
+void ItemListener::OnDisable() {
+    EventDispatcher::RemoveListener<EventKey::IteamChange>(this, &ItemListener::UpdateAmount);
+    tween.Kill();
+}
+
+void ItemListener::UpdateAmount(const EventKey::IteamChange& /*evt*/) {
+    // Whatever item changed: completing the running count puts cur_int at its target.
+    Extentions::CheckKillTween(tween, true);
+    int target = SavedAmount(itemID);
+    platform::Ref<ItemListener> self(this);
+    tween = platform::Tweens::Float(this, static_cast<float>(cur_int), static_cast<float>(target),
+                                    COUNT_SECONDS,
+                                    [self](float value) {
+                                        if (self) self->Write(static_cast<int>(std::lround(value)));
+                                    })
+                .OnComplete([self, target] {
+                    if (!self) return;
+                    self->cur_int = target;
+                    self->Write(target);
+                });
+}
+
+void ItemListener::OnShop() {
+    TutorialManager* tutorials = SceneLookup::Find<TutorialManager>();
+    if (tutorials && tutorials->HasTutorial()) {
+        LevelServices::Notify("Can't open Shop !!");
+        return;
+    }
+    // Keys are not sold. The shop screen for coins comes with the skins and armor shop.
+    if (itemID == ItemID::KEY) return;
+}
