@@ -1,6 +1,6 @@
 #pragma once
-// The look the two result screens share: a dimmed screen, the panel with its title ribbon, and
-// the panel popping in when the frame shows.
+// The look the level's popups share (the result screens, the bonus-level offer): a dimmed
+// screen, the panel with its title ribbon, and the panel popping in when the frame shows.
 
 #include <string_view>
 
