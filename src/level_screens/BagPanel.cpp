@@ -70,8 +70,9 @@ Object* BagPanel::BuildTemplate() {
         Picture(panel, "Ribbon", "sprites/ui/ribbon", {640, 160}, {170, 0, 170, 0});
     ribbon->rectTransform()->SetAnchoredPosition({0, PANEL.y / 2});
     ScreenKit::AddLabel(ribbon->gameObject(), "Title", "BAG", Palette::PANEL_TITLE_FONT * 0.7f, 10);
-    ScreenKit::AddPictureButton(panel, "Close", "sprites/ui/close", "", {130, 130}, {1, 1},
-                                {-20, -20}, nullptr);
+    // Top left: the coin and key counters stand over the screen's right side.
+    ScreenKit::AddPictureButton(panel, "Close", "sprites/ui/close", "", {130, 130}, {0, 1},
+                                {20, -20}, nullptr);
     Object* slots = panel->CreateChild("Slots");
     RectTransform::Of(slots)->SetSizeDelta(PANEL);
     RectTransform::Of(slots)->SetAnchoredPosition({0, -40});

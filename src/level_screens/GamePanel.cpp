@@ -22,6 +22,7 @@
 #include "ui/kit/Palette.h"
 #include "ui/kit/ScreenKit.h"
 #include "ui/transitions/reduced/UIScale.h"
+#include "ui/widgets/FixUIBanner.h"
 
 using platform::Color;
 using platform::Object;
@@ -77,6 +78,8 @@ void GamePanel::Register() {
 Object* GamePanel::BuildTemplate() {
     Object* root = platform::Templates::Create(std::string(TEMPLATE_NAME));
     RectTransform::Of(root)->Stretch();
+    // The HUD keeps clear of the banner, which would otherwise cover the bottom buttons.
+    root->AddComponent<FixUIBanner>();
 
     // The warnings lie under the buttons, so the buttons stay readable through them.
     platform::Image* center = nullptr;

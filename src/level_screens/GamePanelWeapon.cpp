@@ -7,13 +7,12 @@
 #include "level/LevelServices.h"
 #include "level/PieceFactory.h"
 #include "level/Weapon.h"
+#include "meta/collection/CollectionController.h"
 #include "platform/core/Object.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprites.h"
 #include "platform/screen/RectTransform.h"
 #include "platform/time/Random.h"
-#include "platform/tween/Ease.h"
-#include "platform/tween/Tweens.h"
 #include "ui/kit/Palette.h"
 #include "ui/kit/ScreenKit.h"
 
@@ -86,7 +85,6 @@ void GamePanelWeapon::OnEnable() {
 
 void GamePanelWeapon::OnDisable() {
     EventDispatcher::RemoveListener<EventKey::LoadLevel>(this, &GamePanelWeapon::OnLoadLevel);
-    flight.Kill();
 }
 
 void GamePanelWeapon::OnLoadLevel(const EventKey::LoadLevel& /*e*/) {
@@ -136,37 +134,15 @@ void GamePanelWeapon::FlyToHero() {
         if (auto* w = dynamic_cast<Weapon*>(PieceFactory::TemplateOf(kind)); h && w)
             h->GetWeapon(w, h->Power());
     };
-    // The icon flies over the HUD from this block to the hero's screen point.
-    auto* self = RectTransform::Of(gameObject());
-    RectTransform* layer = self->parentRect();
+    // The icon flies from this block to the hero's screen point; without a way to fly it he
+    // takes the weapon at once.
+    CollectionController* flights = SceneLookup::Find<CollectionController>();
     platform::Camera* camera = platform::Camera::main();
-    Vector2 from, to;
-    platform::Vector3 heroScreen = hero && camera
-                                       ? camera->WorldToScreen(hero->transform().GetPosition())
-                                       : platform::Vector3();
-    if (!hero || !layer || !camera || !layer->ScreenPointToLocal(self->ScreenPosition(), from) ||
-        !layer->ScreenPointToLocal({heroScreen.x, heroScreen.y}, to)) {
+    if (!flights || !camera || !hero) {
         arrive();
         return;
     }
-    RectTransform* flyer = RectTransform::Of(layer->gameObject()->CreateChild("WeaponFlight"));
-    flyer->SetSizeDelta(self->rect().size());
-    ScreenKit::Place(flyer->gameObject(), layer->pivot(), from);
-    auto* image = flyer->gameObject()->AddComponent<platform::Image>();
-    image->sprite = IconOf(kind);
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    platform::Ref<RectTransform> flyerRef(flyer);
-    flight.Kill();
-    flight = platform::Tweens::To<Vector2>(
-                 flyer, [flyerRef] { return flyerRef ? flyerRef->anchoredPosition() : Vector2(); },
-                 [flyerRef](Vector2 p) {
-                     if (flyerRef) flyerRef->SetAnchoredPosition(p);
-                 },
-                 to, FLIGHT_SECONDS)
-                 .SetEase(platform::Ease::InBack)
-                 .OnComplete([flyerRef, arrive] {
-                     if (flyerRef) Object::Destroy(flyerRef->gameObject());
-                     arrive();
-                 });
+    Vector2 from = RectTransform::Of(gameObject())->ScreenPosition();
+    platform::Vector3 to = camera->WorldToScreen(hero->transform().GetPosition());
+    flights->StartCollection(IconOf(kind), {from.x, from.y, 0}, {to.x, to.y, 0}, arrive, 1);
 }

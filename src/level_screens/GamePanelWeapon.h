@@ -12,7 +12,6 @@
 #include "platform/core/Component.h"
 #include "platform/screen/Button.h"
 #include "platform/screen/Image.h"
-#include "ui/common/RunningTween.h"
 
 namespace platform {
 class Object;
@@ -24,8 +23,6 @@ public:
     static constexpr int OFFER_POWER = 10;
     // The block shows once the saved level is past this one.
     static constexpr int SHOWN_AFTER_LEVEL = 3;
-    // Seconds of the icon's flight to the hero.
-    static constexpr float FLIGHT_SECONDS = 0.6f;
 
     // The weapon kinds the block offers; the default is every sword, axe and hammer kind.
     std::vector<CharID> lstWeapon = DefaultWeapons();
@@ -57,6 +54,4 @@ private:
     void OnWeaponButton();
     void OnAdResult(bool paid);
     void FlyToHero();
-
-    Vesko::Engine::UI::RunningTween flight;
 };

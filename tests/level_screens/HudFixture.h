@@ -1,12 +1,14 @@
 #pragma once
 // The level scene with its HUD: the level fixture's board, the frames canvas with the HUD and
-// the weapon bag, the floating notice, and a scripted advertising SDK behind GameAds.
+// the weapon bag, the floating notice, the reward flights, and a scripted advertising SDK
+// behind GameAds.
 
 #include <string>
 
 #include "level/LevelFixture.h"
 #include "level_screens/BagPanel.h"
 #include "level_screens/GamePanel.h"
+#include "meta/collection/CollectionController.h"
 #include "platform/core/Engine.h"
 #include "platform/screen/Canvas.h"
 #include "platform/screen/RectTransform.h"
@@ -37,6 +39,8 @@ public:
         notice->AddComponent<TextNotify>();
         ScreenKit::AddLabel(notice, "Notify", "", 64, 0);
         ads = harness.scene().Create("GameAds")->AddComponent<GameAds>();
+        platform::Instantiate(
+            CollectionController::BuildTemplate()->GetComponent<CollectionController>());
     }
 
     DataManager& Data() { return *harness.engine().FindFirstObjectOfType<DataManager>(); }
