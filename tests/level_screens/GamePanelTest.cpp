@@ -5,6 +5,7 @@
 
 #include "HudFixture.h"
 #include "platform/time/Time.h"
+#include "services/startup/SceneLoader.h"
 
 namespace {
 
@@ -74,6 +75,24 @@ TEST(GamePanel, ButtonsReplaySkipAndNotice) {
     s.harness.RunFor(1);
     EXPECT_EQ(s.manager->LevelLoaded(), 3);
     EXPECT_EQ(s.Hero()->Cur_Power, 5);
+}
+
+TEST(GamePanel, HomeLoadsTheHomeSceneWithoutWaitingForTheInterstitial) {
+    HudScene s(7);
+    s.harness.engine().RegisterScene(1, "Home", [](platform::Scene&) {});
+    platform::Object* loader = s.harness.scene().Create("SceneLoader");
+    loader->AddComponent<SceneLoader>();
+    platform::Object::DontDestroyOnLoad(loader);
+    s.Override(7, SmallLevel());
+    s.Play(7);
+    // The interstitial stays on screen: the scene changes all the same.
+    s.sdk.SetReady(platform::AdFormat::Interstitial, true);
+    s.sdk.ScriptShows(platform::AdFormat::Interstitial, {}, 0);
+    HudScene::Press(s.Panel()->btn_Home.Get(s.Panel()));
+    ASSERT_TRUE(
+        s.harness.RunUntil([&] { return s.harness.engine().ActiveScene().buildIndex() == 1; }, 5));
+    ASSERT_FALSE(s.sdk.shows.empty());
+    EXPECT_EQ(s.sdk.shows.back().placement, "Back_Home");
 }
 
 TEST(GamePanel, DamageWarningLastsOneRealSecondFromTheLastHurt) {
