@@ -105,9 +105,10 @@ TEST(SaveKill, TheSaveStaysReadableAndHoldsEveryLevelReportedWon) {
     auto dir = std::make_unique<platform::TemporaryDataDirectory>();
     int saved = -1;  // no save yet
     int levelsWon = 0;
-    int killedInAWrite = 0;
-    int endedByItself = 0;  // the kill left a write's temporary file: it fell inside the write
-    for (int kill = 1; kill <= kKills; ++kill) {
+    int killedInAWrite = 0;  // the kill left a write's temporary file: it fell inside the write
+    int endedByItself = 0;   // runs that played to the end before their kill: not counted
+    int kills = 0;
+    for (int run = 1; kills < kKills; ++run) {
         // A save past the last level has played them all: the next run starts anew.
         if (saved > game_program::LastLevel()) {
             dir = std::make_unique<platform::TemporaryDataDirectory>();
@@ -116,8 +117,8 @@ TEST(SaveKill, TheSaveStaysReadableAndHoldsEveryLevelReportedWon) {
         const int from = std::max(saved, 0);
         const std::string output = dir->Path() + "/run.log";
         const double after = moment(random);
-        SCOPED_TRACE(::testing::Message()
-                     << "kill " << kill << " at " << after << " s into a run from level " << from);
+        SCOPED_TRACE(::testing::Message() << "run " << run << ", killed at " << after
+                                          << " s into a run from level " << from);
         pid_t pid = game_program::Start({"--headless", "--autoplay", "--level",
                                          std::to_string(from), "--data-dir", dir->Path()},
                                         output);
@@ -125,7 +126,9 @@ TEST(SaveKill, TheSaveStaysReadableAndHoldsEveryLevelReportedWon) {
         std::this_thread::sleep_for(std::chrono::duration<double>(after));
         ::kill(pid, SIGKILL);
         // A run from a late level may have played to the end and quit before the kill.
-        endedByItself += game_program::Wait(pid) >= 0;
+        const bool ended = game_program::Wait(pid) >= 0;
+        endedByItself += ended;
+        kills += !ended;
 
         const std::string log = AtomicFile::Read(output).value_or("");
         const int reported = LevelReported(from, log);
@@ -154,15 +157,15 @@ TEST(SaveKill, TheSaveStaysReadableAndHoldsEveryLevelReportedWon) {
             ASSERT_TRUE(prefs && platform::Json::Parse(*prefs, "prefs.json", &error)) << error;
         }
         fs::remove(output);
-        if (kill % 20 == 0) {
-            std::printf("%d kills, the save at level %d\n", kill, saved);
+        if (!ended && kills % 20 == 0) {
+            std::printf("%d kills, the save at level %d\n", kills, saved);
             std::fflush(stdout);
         }
     }
     std::printf(
-        "%d runs: %d killed, %d of them inside a write, %d ended by themselves; %d levels "
+        "%d kills, %d of them inside a write, and %d runs that ended by themselves; %d levels "
         "won and kept between them\n",
-        kKills, kKills - endedByItself, killedInAWrite, endedByItself, levelsWon);
+        kills, killedInAWrite, endedByItself, levelsWon);
     EXPECT_GT(levelsWon, 0) << "no kill came late enough for a level to end";
 }
 
