@@ -16,6 +16,9 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "data/PlayerSaveFile.h"
 #include "platform/system/AtomicFile.h"
@@ -83,12 +86,13 @@ std::string Digest(const std::string& output) {
     return digest;
 }
 
-int TemporariesIn(const std::string& dir) {
-    int n = 0;
+// The temporary files of interrupted writes in `dir`, by name.
+std::vector<std::string> TemporariesIn(const std::string& dir) {
+    std::vector<std::string> names;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(dir, ec))
-        if (entry.path().extension() == ".tmp") ++n;
-    return n;
+        if (entry.path().extension() == ".tmp") names.push_back(entry.path().filename().string());
+    return names;
 }
 
 TEST(SaveKill, TheSaveStaysReadableAndHoldsEveryLevelReportedWon) {
@@ -132,11 +136,17 @@ TEST(SaveKill, TheSaveStaysReadableAndHoldsEveryLevelReportedWon) {
 
         const std::string log = AtomicFile::Read(output).value_or("");
         const int reported = LevelReported(from, log);
-        // At most the one this kill left: the start-up removed those of earlier kills. (Counted
-        // before the check below reads the save, which removes it too.)
-        const int torn = TemporariesIn(dir->Path() + "/SaveData") + TemporariesIn(dir->Path());
-        EXPECT_LE(torn, 1);
-        killedInAWrite += torn;
+        // Only those of this run's writes (the save's and the preferences' may be under way at
+        // once): the start-up removed those of earlier kills. (Looked at before the check below
+        // reads the save, which removes them too.)
+        bool tornWrite = false;
+        for (const std::string& folder : {dir->Path(), dir->Path() + "/SaveData"})
+            for (const std::string& name : TemporariesIn(folder)) {
+                EXPECT_NE(name.find(fmt::format(".{}-", pid)), std::string::npos)
+                    << name << " is left from an earlier run";
+                tornWrite = true;
+            }
+        killedInAWrite += tornWrite;
         std::string problem;
         std::optional<int> level = SavedLevel(dir->Path(), &problem);
         if (!level) {
