@@ -12,9 +12,12 @@
 #include "level/HeroMain.h"
 #include "level/LevelServices.h"
 #include "level/TowerCS.h"
+#include "level_screens/LosePanel.h"
+#include "level_screens/VictoryPanel.h"
 #include "platform/system/Assets.h"
 #include "platform/system/Log.h"
 #include "platform/time/Time.h"
+#include "ui/frames/FrameManager.h"
 
 namespace app {
 
@@ -330,6 +333,14 @@ void LevelAutoplay::NextLevel(GamePlayManager* manager) {
     }
     hero_ = nullptr;
     result_.reset();
+    // The autoplay starts the next level itself, so the result screen it leaves is closed.
+    if (FrameManager* frames = SceneLookup::Find<FrameManager>()) {
+        if (auto* victory = frames->GetFrame<VictoryPanel>();
+            victory && victory->isActiveAndEnabled())
+            victory->Hide(nullptr, true);
+        if (auto* lose = frames->GetFrame<LosePanel>(); lose && lose->isActiveAndEnabled())
+            lose->Hide(nullptr, true);
+    }
     GamePlayManager::levelPending = next;
     manager->PlayGame();
     phase_ = Phase::WaitLevel;

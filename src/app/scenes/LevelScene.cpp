@@ -2,6 +2,8 @@
 #include "level/LevelSceneBuilder.h"
 #include "level_screens/BagPanel.h"
 #include "level_screens/GamePanel.h"
+#include "level_screens/LosePanel.h"
+#include "level_screens/VictoryPanel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -22,6 +24,8 @@ void BuildLevelScene(Scene& scene) {
     ::BuildLevelScene(scene);
     GamePanel::Register();
     BagPanel::Register();
+    VictoryPanel::Register();
+    LosePanel::Register();
     ActivationBatch batch;  // the frame manager and the notice wake once they are set up
 
     Object* canvas = ScreenKit::AddCanvas(scene, "Game Canvas", 0);
@@ -31,6 +35,8 @@ void BuildLevelScene(Scene& scene) {
     manager->root = &frames->transform();
     manager->AddFrameTemplate(GamePanel::TEMPLATE_NAME);
     manager->AddFrameTemplate(BagPanel::TEMPLATE_NAME);
+    manager->AddFrameTemplate(VictoryPanel::TEMPLATE_NAME);
+    manager->AddFrameTemplate(LosePanel::TEMPLATE_NAME);
 
     RectTransform* notice = RectTransform::Of(canvas->CreateChild("Notice"));
     notice->SetSizeDelta({Palette::LABEL_WIDTH, 120});
