@@ -98,7 +98,7 @@ void BM_SaveInBackgroundFrameCost(benchmark::State& state) {
     // Outside the timed loop.
     writer.Flush();
     for (const SaveFileWriter::Outcome& outcome : writer.TakeOutcomes())
-        if (!outcome.written.ok) state.SkipWithError("save failed");
+        if (!outcome.result.ok) state.SkipWithError("save failed");
 }
 BENCHMARK(BM_SaveInBackgroundFrameCost)->Unit(benchmark::kMicrosecond);
 

@@ -93,7 +93,7 @@ bool DataManager::SavePending() const {
 void DataManager::ReportBackgroundSaves() {
     if (!saveWriter) return;
     for (const SaveFileWriter::Outcome& outcome : saveWriter->TakeOutcomes())
-        PlayerSaveFile::Report(outcome.path, outcome.content, outcome.written);
+        PlayerSaveFile::Report(outcome.path, outcome.text, outcome.result);
 }
 
 void DataManager::Update() {

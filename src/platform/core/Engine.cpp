@@ -42,6 +42,7 @@ Engine::~Engine() {
     services_.clear();
     arena_.clear();
     // Whatever the frames left unsaved is written once more on the way out.
+    Prefs::Flush();
     if (Prefs::IsDirty()) Prefs::Save();
     current_ = nullptr;
 }

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/system/AtomicFile.h"
+#include "platform/system/BackgroundWriter.h"
 #include "platform/system/DataDirectory.h"
 #include "platform/system/Json.h"
 #include "platform/system/Log.h"
@@ -26,6 +27,7 @@ struct Store {
     int generation = 0;  // of the data directory the values came from
     std::string path;
     bool dirty = false;
+    bool writing = false;  // a write is on the background writer
     bool failing = false;
     bool mayWrite = true;  // false while the file there could not be read
     bool refusalLogged = false;
@@ -56,7 +58,61 @@ bool SetAside(const std::string& path) {
     return false;
 }
 
+// What a write on the background writer gave: nothing, or why it failed.
+struct Written {
+    bool ok = true;
+    std::string error;
+};
+
+Written WriteFile(const std::string& path, const std::string& text) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    Written written;
+    written.ok = AtomicFile::Write(path, text, &written.error);
+    return written;
+}
+
+// The automatic saves go through this writer: a flush to a slow or busy disk can take hundreds
+// of milliseconds, which no frame should wait for.
+BackgroundWriter<Written>& Writer() {
+    static BackgroundWriter<Written> writer(&WriteFile);
+    return writer;
+}
+
+bool MayWrite() {
+    if (store.mayWrite) return true;
+    if (!store.refusalLogged)
+        Log::Warning("[Prefs] Not saved: " + store.path +
+                     " could not be read and is left as it was");
+    store.refusalLogged = true;
+    return false;
+}
+
+// One line per run of failures, not one per frame; the values count as unsaved again.
+void Landed(const Written& written) {
+    if (!written.ok) {
+        if (!store.failing) Log::Error("[Prefs] Save failed: " + written.error);
+        store.failing = true;
+        store.dirty = true;
+        store.retryAt = SteadyClock::now() + RETRY_DELAY;
+        return;
+    }
+    if (store.failing) Log::Info("[Prefs] Saved " + store.path + " after an earlier failure");
+    store.failing = false;
+}
+
+// Takes what the background writer has finished (all of it when `wait`).
+void TakeWrites(bool wait) {
+    if (!store.writing) return;
+    if (wait) Writer().Flush();
+    for (const auto& outcome : Writer().TakeOutcomes()) {
+        store.writing = false;
+        Landed(outcome.result);
+    }
+}
+
 void Load() {
+    TakeWrites(true);
     store = Store{};
     store.loaded = true;
     store.generation = DataDirectory::Generation();
@@ -87,28 +143,13 @@ void Load() {
     store.values = std::move(*parsed);
 }
 
+// Writes now, on the caller's thread, after any background write (which is older).
 bool WriteStore() {
-    if (!store.mayWrite) {
-        if (!store.refusalLogged)
-            Log::Warning("[Prefs] Not saved: " + store.path +
-                         " could not be read and is left as it was");
-        store.refusalLogged = true;
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(store.path).parent_path(), ec);
-    std::string error;
-    if (!AtomicFile::Write(store.path, Json::WritePretty(store.values) + "\n", &error)) {
-        // One line per run of failures, not one per frame.
-        if (!store.failing) Log::Error("[Prefs] Save failed: " + error);
-        store.failing = true;
-        store.retryAt = SteadyClock::now() + RETRY_DELAY;
-        return false;
-    }
-    if (store.failing) Log::Info("[Prefs] Saved " + store.path + " after an earlier failure");
-    store.failing = false;
+    TakeWrites(true);
+    if (!MayWrite()) return false;
     store.dirty = false;
-    return true;
+    Landed(WriteFile(store.path, Json::WritePretty(store.values) + "\n"));
+    return !store.dirty;
 }
 
 // Loads on first use, and again when the data directory has moved (saving what was unsaved
@@ -204,15 +245,28 @@ bool Prefs::Save() {
 }
 
 bool Prefs::SaveIfDirty() {
-    // Never loads: a frame that changed no preference costs two tests.
-    if (!store.loaded || !store.dirty) return true;
+    // Never loads: a frame that changed no preference costs a few tests.
+    if (!store.loaded) return true;
+    TakeWrites(false);
+    if (!store.dirty) return true;
+    // One write at a time: changes made meanwhile go with the next one.
+    if (store.writing) return true;
     if (store.failing && SteadyClock::now() < store.retryAt) return false;
+    if (!MayWrite()) return false;
     // To the file the values came from, even when the data directory has moved since.
-    return WriteStore();
+    Writer().Submit(store.path, Json::WritePretty(store.values) + "\n");
+    store.writing = true;
+    store.dirty = false;
+    return true;
+}
+
+bool Prefs::Flush() {
+    TakeWrites(true);
+    return !IsDirty();
 }
 
 bool Prefs::IsDirty() {
-    return store.loaded && store.dirty;
+    return store.loaded && (store.dirty || store.writing);
 }
 
 void Prefs::Reload() {

@@ -3,7 +3,7 @@
 // one JSON object ("prefs.json") in the data directory. The file is read on first use; each
 // value keeps its type (an int stays an int) and keys keep the order they were first set in.
 // Keys are plain data: any text is a valid key and none of it reaches the file system.
-// Main thread only.
+// Main thread only (the automatic saves write on a thread of their own).
 
 #include <string>
 #include <string_view>
@@ -34,8 +34,13 @@ public:
     // memory either way and count as unsaved until a write succeeds.
     static bool Save();
     // Saves only when something changed since the last save; cheap when nothing did, so the
-    // engine calls it every frame. After a failed write it waits a little before retrying.
+    // engine calls it every frame. The write goes to a thread of its own and this returns at
+    // once; a failed one is logged on a later call, and after it this waits a little before
+    // retrying (and returns false meanwhile).
     static bool SaveIfDirty();
+    // Waits for the writes SaveIfDirty started; true when nothing is left unsaved.
+    static bool Flush();
+    // Something is changed and not yet written (or still being written).
     static bool IsDirty();
     // Drops what is in memory, unsaved changes included, and reads the file again.
     static void Reload();

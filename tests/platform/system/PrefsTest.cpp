@@ -86,6 +86,7 @@ TEST_F(PrefsTest, UnsavedChangesAreLostOnReloadButSaveIfDirtyKeepsThem) {
     Prefs::SetInt("a", 1);
     EXPECT_TRUE(Prefs::IsDirty());
     EXPECT_TRUE(Prefs::SaveIfDirty());
+    EXPECT_TRUE(Prefs::Flush());
     EXPECT_FALSE(Prefs::IsDirty());
     Prefs::Reload();
     EXPECT_EQ(Prefs::GetInt("a"), 1);
@@ -94,6 +95,7 @@ TEST_F(PrefsTest, UnsavedChangesAreLostOnReloadButSaveIfDirtyKeepsThem) {
 TEST_F(PrefsTest, SaveIfDirtyWritesOnlyWhenSomethingChanged) {
     Prefs::SetInt("a", 1);
     ASSERT_TRUE(Prefs::SaveIfDirty());
+    ASSERT_TRUE(Prefs::Flush());
     fs::remove(file);
 
     // Setting a value it already has, or deleting a key that is not there, changes nothing.
@@ -107,7 +109,34 @@ TEST_F(PrefsTest, SaveIfDirtyWritesOnlyWhenSomethingChanged) {
     Prefs::SetFloat("a", 1.0f);
     EXPECT_TRUE(Prefs::IsDirty());
     EXPECT_TRUE(Prefs::SaveIfDirty());
+    EXPECT_TRUE(Prefs::Flush());
     EXPECT_TRUE(fs::exists(file));
+}
+
+TEST_F(PrefsTest, AutomaticSavesWriteInTheBackgroundAndReportOnALaterCall) {
+    Prefs::SetInt("level_reach", 4);
+    ASSERT_TRUE(Prefs::Save());
+    {
+        // The write fails on the writer's thread; the frame that started it does not wait.
+        LogCapture log;
+        AtomicFile::InjectedFailure failure(AtomicFile::Step::Flush);
+        Prefs::SetInt("level_reach", 5);
+        EXPECT_TRUE(Prefs::SaveIfDirty());
+        // Changes made while a write is on its way go with the next one.
+        Prefs::SetInt("days_playing", 2);
+        EXPECT_FALSE(Prefs::Flush());
+        EXPECT_EQ(log.Count("[Prefs] Save failed"), 1);
+        EXPECT_TRUE(Prefs::IsDirty());
+        EXPECT_FALSE(Prefs::SaveIfDirty());  // waits before trying again
+    }
+    EXPECT_NE(FileText().find("\"level_reach\": 4"), std::string::npos);
+
+    LogCapture log;
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_TRUE(log.Contains("after an earlier failure"));
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("level_reach"), 5);
+    EXPECT_EQ(Prefs::GetInt("days_playing"), 2);
 }
 
 TEST_F(PrefsTest, DeleteKeyAndDeleteAll) {
