@@ -200,6 +200,9 @@ BENCHMARK(BM_RenderFrameSoftware)->Unit(benchmark::kMillisecond);
 
 void BM_RenderFrameNull(benchmark::State& state) {
     BusyScreen screen;
+    // The list built and handed over as to a window, then drawn nowhere.
+    static_cast<NullBackend&>(screen.engine.GetService<RenderSystem>().backend()).showsFrames =
+        true;
     for (int i = 0; i < 3; ++i)
         screen.engine.Frame(1.0 / 60);
     long allocations = 0;

@@ -124,6 +124,8 @@ void BM_FiftyFiguresAdvancedAndDrawn(benchmark::State& state) {
         return path.ends_with(".svg") ? picture : json;
     });
     Harness h;
+    // The list built and handed over as to a window, then drawn nowhere.
+    static_cast<NullBackend&>(RenderSystem::Get().backend()).showsFrames = true;
     Object* cam = h.scene().Create("Main Camera");
     cam->tag = "MainCamera";
     cam->transform().localPosition = {2.7f, 3, -10};

@@ -97,9 +97,21 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(current);
 }
 
-Affine Transform::LocalToWorld() const {
+const Affine& Transform::LocalToWorld() const {
+    const Affine* parentWorld = parent_ ? &parent_->LocalToWorld() : nullptr;
+    const uint64_t parentStamp = parent_ ? parent_->worldStamp_ : 0;
+    if (worldStamp_ != 0 && parentStamp == worldOfParentStamp_ &&
+        localPosition == worldOfPosition_ && localRotation == worldOfRotation_ &&
+        localScale == worldOfScale_)
+        return world_;
     Affine local = Affine::TRS(localPosition, localRotation, localScale);
-    return parent_ ? parent_->LocalToWorld() * local : local;
+    world_ = parentWorld ? *parentWorld * local : local;
+    worldOfPosition_ = localPosition;
+    worldOfRotation_ = localRotation;
+    worldOfScale_ = localScale;
+    worldOfParentStamp_ = parentStamp;
+    worldStamp_ = ++lastWorldStamp_;
+    return world_;
 }
 
 Vector3 Transform::GetPosition() const {

@@ -2,6 +2,7 @@
 // Position, rotation and scale of an object relative to its parent, and the ordered children.
 // Rotation is one angle in degrees about the screen's normal (the game is 2D); z is depth.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct Affine {
     static Affine TRS(Vector3 position, float degrees, Vector3 scale);
     // Maps the unit square onto the axis-aligned rectangle at (x, y) of size w x h.
     static Affine Rect(float x, float y, float w, float h) { return {w, 0, 0, h, x, y, 0}; }
+    bool operator==(const Affine&) const = default;
 };
 
 class Transform {
@@ -54,7 +56,8 @@ public:
     // A child by name, or a path of names separated by '/'.
     Transform* Find(std::string_view path) const;
 
-    Affine LocalToWorld() const;
+    // Worked out again only when a local value up the chain or a parent changed.
+    const Affine& LocalToWorld() const;
     Affine WorldToLocal() const { return LocalToWorld().Inverse(); }
     Vector3 GetPosition() const;
     void SetPosition(Vector3 world);
@@ -71,6 +74,17 @@ private:
     Object* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+
+    // The world transform as last worked out, the local values it was made from, and the
+    // stamp of the parent's world it was made under. Stamps come from one counter, so a new
+    // parent (even one at a freed parent's address) never matches the stamp kept.
+    mutable Affine world_;
+    mutable Vector3 worldOfPosition_;
+    mutable float worldOfRotation_ = 0;
+    mutable Vector3 worldOfScale_;
+    mutable uint64_t worldStamp_ = 0;  // 0: not worked out yet
+    mutable uint64_t worldOfParentStamp_ = 0;
+    static inline uint64_t lastWorldStamp_ = 0;
 };
 
 }  // namespace platform

@@ -116,6 +116,7 @@ const DrawList& RenderSystem::BuildFrame() {
 }
 
 void RenderSystem::RenderStep() {
+    if (!backend_->ShowsFrames()) return;
     BuildFrame();
     backend_->Draw(list_, view_);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // RenderSystem: the engine service that draws each frame. In the Render phase it asks every
 // registered DrawSource for its items, sorts the list and hands it to the backend (null until
-// the application sets a window backend). It also keeps the cameras, the screen size, and
-// draws any frame offscreen with the software renderer for screenshots and tests.
+// the application sets a window backend); nothing is built while the backend shows no frames
+// (headless). It also keeps the cameras, the screen size, and draws any frame offscreen with
+// the software renderer for screenshots and tests.
 
 #include <memory>
 #include <string>

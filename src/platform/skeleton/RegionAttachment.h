@@ -2,6 +2,8 @@
 // A region attachment: one flat SVG part placed on a bone. Its pivot (a point of the picture,
 // 0..1 from the bottom-left corner) sits at (x, y) in bone space, turned and scaled there.
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/core/Math.h"
@@ -21,11 +23,18 @@ struct RegionAttachment {
 
     // Unit square of the picture -> bone space; kept up to date by UpdateOffset().
     Affine offset;
+    // How far the picture reaches from its bone's origin, in bone units (its farthest corner).
+    float reach = 0;
 
     void UpdateOffset() {
         Affine place = Affine::TRS({x, y, 0}, rotation, {scaleX, scaleY, 1});
         Affine size{width, 0, 0, height, -pivot.x * width, -pivot.y * height, 0};
         offset = place * size;
+        reach = 0;
+        for (Vector3 corner : {Vector3{0, 0}, Vector3{1, 0}, Vector3{0, 1}, Vector3{1, 1}}) {
+            Vector3 p = offset.Apply(corner);
+            reach = std::max(reach, std::hypot(p.x, p.y));
+        }
     }
 };
 

@@ -155,4 +155,29 @@ void Skeleton::AppendDrawList(const Affine& root, Color tint, bool ghost,
     }
 }
 
+// Each shown part lies within its reach of its bone's origin; mapped by the bone, that circle
+// fits in a box whose half-sizes are the reach times the rows' sums of absolute values.
+bool Skeleton::PoseBounds(Rect& out) const {
+    bool any = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (const Slot& slot : slots_) {
+        const RegionAttachment* attachment = slot.attachment;
+        if (!attachment) continue;
+        const Affine& w = bones_[slot.data->bone].world;
+        float ex = (std::fabs(w.a) + std::fabs(w.c)) * attachment->reach;
+        float ey = (std::fabs(w.b) + std::fabs(w.d)) * attachment->reach;
+        if (!any) {
+            x0 = w.tx - ex, x1 = w.tx + ex, y0 = w.ty - ey, y1 = w.ty + ey;
+            any = true;
+            continue;
+        }
+        x0 = std::min(x0, w.tx - ex);
+        x1 = std::max(x1, w.tx + ex);
+        y0 = std::min(y0, w.ty - ey);
+        y1 = std::max(y1, w.ty + ey);
+    }
+    if (any) out = Rect::MinMax(x0, y0, x1, y1);
+    return any;
+}
+
 }  // namespace platform

@@ -12,6 +12,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Rect.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonDrawItem.h"
 
@@ -91,6 +92,10 @@ public:
     // multiplies every colour. Parts without an attachment or fully transparent are left out.
     void AppendDrawList(const Affine& root, Color tint, bool ghost,
                         std::vector<SkeletonDrawItem>& out) const;
+    // A box in figure space that holds every part shown in the current pose (a little larger
+    // than they are where bones are turned): a renderer culls the whole figure with it before
+    // listing any part. False when no part is shown.
+    bool PoseBounds(Rect& out) const;
 
 private:
     void ResolveAttachments();

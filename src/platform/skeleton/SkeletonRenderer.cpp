@@ -14,6 +14,12 @@ void SkeletonRenderer::Submit(DrawList& list, const RenderView& view) {
     SkeletonAnimation* figure = animation();
     // A disabled animation stands still but is still drawn.
     if (!figure || figure->IsDestroying() || material.color.a <= 0) return;
+    // A figure wholly out of view lists none of its parts (a ghost trail may lie elsewhere).
+    if (figure->ghost.ghostCount() == 0) {
+        Rect pose;
+        if (!figure->skeleton().PoseBounds(pose)) return;
+        if (!TransformBounds(figure->FigureToWorld(), pose).Overlaps(view.worldRect)) return;
+    }
     figure->BuildDrawList(items_);
     if (items_.empty()) return;
 

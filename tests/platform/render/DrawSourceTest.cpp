@@ -133,6 +133,9 @@ TEST_F(DrawSourceTest, SourcesStopDrawingWhenDisabledAndTheListIsBuiltEveryFrame
     });
     auto* null = dynamic_cast<NullBackend*>(&RenderSystem::Get().backend());
     ASSERT_NE(null, nullptr);  // headless engines draw with the null backend
+    harness_.RunFrames(2);
+    EXPECT_EQ(submits, 0) << "nothing shows the null backend's frames: no list is built";
+    null->showsFrames = true;
     harness_.RunFrames(3);
     EXPECT_EQ(submits, 3);
     EXPECT_EQ(null->framesDrawn, 3);

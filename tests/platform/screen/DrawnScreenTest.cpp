@@ -70,7 +70,7 @@ TEST_F(DrawnScreenTest, SlicedImageKeepsItsBorderAndPreserveAspectFits) {
     panel->sprite = frame;
     panel->type = ImageType::Sliced;
     h_.RunFrames(1);
-    const DrawList& list = RenderSystem::Get().lastFrame();
+    const DrawList& list = RenderSystem::Get().BuildFrame();
     ASSERT_EQ(list.size(), 1u);
     ASSERT_EQ(list.vertices().size(), 16u);
     // Columns of the nine-slice mesh in screen pixels: the border is 8 pixels at half scale.
@@ -82,7 +82,7 @@ TEST_F(DrawnScreenTest, SlicedImageKeepsItsBorderAndPreserveAspectFits) {
     panel->type = ImageType::Simple;
     panel->preserveAspect = true;
     h_.RunFrames(1);
-    const DrawItem& quad = RenderSystem::Get().lastFrame()[0];
+    const DrawItem& quad = RenderSystem::Get().BuildFrame()[0];
     EXPECT_NEAR(quad.transform.a, 50, 0.01f) << "a square picture in a 150 x 50 pixel box";
     EXPECT_NEAR(quad.transform.d, 50, 0.01f);
     EXPECT_NEAR(quad.transform.tx, 270 - 25, 0.01f);

@@ -30,6 +30,8 @@ public:
 class SteadyFrameTest : public ScreenFixture {};
 
 TEST_F(SteadyFrameTest, SteadyScreenAllocatesNothingPerFrame) {
+    // The list is built and handed over as a window has it.
+    static_cast<NullBackend&>(RenderSystem::Get().backend()).showsFrames = true;
     Canvas* canvas = MakeCanvas(540, 960);
     ImageAt(canvas, "background", FillParent(), Color::FromHex(0x31406b));
     RectTransform* column = Element(canvas, "hud", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 400}});

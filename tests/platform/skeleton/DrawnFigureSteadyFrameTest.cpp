@@ -24,6 +24,8 @@ namespace {
 
 TEST(DrawnFigureSteadyFrameTest, SteadyFrameAllocatesNothing) {
     Harness h;
+    // The list is built and handed over as a window has it.
+    static_cast<NullBackend&>(RenderSystem::Get().backend()).showsFrames = true;
     Object* cam = h.scene().Create("Main Camera");
     cam->tag = "MainCamera";
     cam->transform().localPosition = {0, 1, -10};

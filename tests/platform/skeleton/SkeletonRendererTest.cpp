@@ -3,6 +3,7 @@
 // drawn offscreen where the bones are.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,43 @@ TEST_F(SkeletonRendererTest, FigureIsDrawnWhereItsBonesAre) {
     FrameCapture waved = Capture();
     EXPECT_EQ(colourAt(waved, "arm", 0.7f), std::pair(false, true));
     EXPECT_TRUE(waved.IsNear(tipX, tipY, kBlack, 0.05f)) << "the arm left where it stood";
+}
+
+// A figure out of view is culled whole, by its bounds, before any part is listed. That must
+// never drop a part that shows: at random places about the view's edge, turned, scaled and
+// mirrored, with the arm in random poses, the figure draws exactly its parts whose own box
+// meets the view.
+TEST_F(SkeletonRendererTest, CullingAWholeFigureNeverDropsAPartInView) {
+    SkeletonRenderer* renderer = Figure({0, 0, 0});
+    SkeletonAnimation* figure = renderer->animation();
+    harness_.RunFrames(1);
+    Bone* arm = figure->skeleton().FindBone("arm");
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> place(-2.2f, 2.2f), angle(-180, 180), size(0.3f, 2.5f);
+    auto sign = [&] { return rng() % 2 ? 1.f : -1.f; };
+    std::vector<SkeletonDrawItem> parts;
+    int none = 0, some = 0;
+    for (int i = 0; i < 400; ++i) {
+        Transform& t = renderer->transform();
+        t.localPosition = {place(rng), place(rng), 0};
+        t.localRotation = angle(rng);
+        t.localScale = {size(rng) * sign(), size(rng) * sign(), 1};
+        arm->rotation = angle(rng);
+        arm->scaleX = size(rng) * sign();
+        figure->skeleton().UpdateWorldTransform();
+
+        const DrawList& list = RenderSystem::Get().BuildFrame();
+        const Rect view = RenderSystem::Get().lastView().worldRect;
+        figure->BuildDrawList(parts);
+        size_t inView = 0;
+        for (const SkeletonDrawItem& part : parts)
+            inView += TransformBounds(part.transform, {0, 0, 1, 1}).Overlaps(view);
+        ASSERT_EQ(list.size(), inView) << "at (" << t.localPosition.x << ", " << t.localPosition.y
+                                       << ") turned " << t.localRotation;
+        (inView ? some : none)++;
+    }
+    EXPECT_GT(none, 40) << "figures wholly out of view were tried";
+    EXPECT_GT(some, 40) << "figures in view or across its edge were tried";
 }
 
 }  // namespace
