@@ -33,6 +33,8 @@ using platform::Log;
 namespace {
 constexpr double FIXED_STEP = 1.0 / 60.0;
 constexpr double DEFAULT_HEADLESS_SECONDS = 10;
+// A hidden window's loop runs this often at most when no event arrives.
+constexpr double HIDDEN_WAKE_SECONDS = 0.5;
 }  // namespace
 
 int Application::Run() {
@@ -170,7 +172,11 @@ int Application::Run() {
         if (!shotTaken && o.shotAt && elapsed + 1e-9 >= *o.shotAt) takeShot();
         if (o.frames > 0 && frames >= o.frames) break;
         if (limitSeconds > 0 && elapsed + 1e-9 >= limitSeconds) break;
-        if (!headless) {
+        if (window && window->hidden() && !player) {
+            // Nothing can be seen: sleep until the window hears from the system, waking now
+            // and then for one undrawn frame so transfers and timers still move on.
+            window->WaitForEvents(HIDDEN_WAKE_SECONDS);
+        } else if (!headless) {
             // Held to the frame rate the game asked for (with vsync a frame at the display's
             // rate has no time left over, so only a lower request waits here); a replay in
             // a window keeps the recorded pace.

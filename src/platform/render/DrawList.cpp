@@ -31,6 +31,11 @@ Rect TransformBounds(const Affine& t, const Rect& local) {
     return Rect::MinMax(x0, y0, x1, y1);
 }
 
+bool DrawList::operator==(const DrawList& other) const {
+    return sorted_ == other.sorted_ && items_ == other.items_ && order_ == other.order_ &&
+           vertices_ == other.vertices_ && indices_ == other.indices_ && text_ == other.text_;
+}
+
 void DrawList::Clear() {
     items_.clear();
     order_.clear();

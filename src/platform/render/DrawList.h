@@ -65,12 +65,14 @@ struct DrawState {
     float depth = 0;
     bool clipped = false;
     Rect clip;  // in the item's space; used when `clipped`
+    bool operator==(const DrawState&) const = default;
 };
 
 struct Vertex {
     Vector2 position;  // in the item's space
     Vector2 uv;        // picture coordinates 0..1, y up
     Color color;
+    bool operator==(const Vertex&) const = default;
 };
 
 struct QuadDesc {
@@ -121,6 +123,7 @@ struct DrawItem {
     Color outlineColor;
     float outlineWidth = 0;
     float maxWidth = 0;
+    bool operator==(const DrawItem&) const = default;
 };
 
 class DrawList {
@@ -139,6 +142,9 @@ public:
 
     // Puts the items in drawing order (see the top of this file).
     void Sort();
+
+    // The same items, meshes and texts in the same order: the same picture.
+    bool operator==(const DrawList& other) const;
 
     // Reading, for backends and tests. Items() is in drawing order after Sort().
     size_t size() const { return items_.size(); }

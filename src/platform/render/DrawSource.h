@@ -20,6 +20,7 @@ struct RenderView {
     float pixelsPerUnit = 1;  // screen pixels per world unit
     Rect worldRect;           // visible part of the world, for culling
     Color background = Color::Black();
+    bool operator==(const RenderView&) const = default;
 };
 
 class RenderSystem;

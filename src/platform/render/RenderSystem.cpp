@@ -59,6 +59,7 @@ void RenderSystem::CompactSources() {
 
 void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<NullBackend>();
+    shownValid_ = false;
 }
 
 void RenderSystem::SetScreenSize(int width, int height) {
@@ -116,9 +117,17 @@ const DrawList& RenderSystem::BuildFrame() {
 }
 
 void RenderSystem::RenderStep() {
-    if (!backend_->ShowsFrames()) return;
+    if (!backend_->ShowsFrames()) {
+        shownValid_ = false;  // what was on screen may be gone when it shows again
+        return;
+    }
     BuildFrame();
+    if (shownValid_ && view_ == shownView_ && list_ == shown_) return;
     backend_->Draw(list_, view_);
+    // Copying into kept storage: a steady frame still allocates nothing.
+    shown_ = list_;
+    shownView_ = view_;
+    shownValid_ = true;
 }
 
 FrameCapture RenderSystem::Capture() {

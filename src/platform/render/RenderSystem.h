@@ -1,9 +1,10 @@
 #pragma once
 // RenderSystem: the engine service that draws each frame. In the Render phase it asks every
 // registered DrawSource for its items, sorts the list and hands it to the backend (null until
-// the application sets a window backend); nothing is built while the backend shows no frames
-// (headless). It also keeps the cameras, the screen size, and draws any frame offscreen with
-// the software renderer for screenshots and tests.
+// the application sets a window backend). A frame that would show exactly what the last one
+// shows is not handed over again, and nothing is built while the backend shows no frames
+// (headless, or a hidden window). It also keeps the cameras, the screen size, and draws any
+// frame offscreen with the software renderer for screenshots and tests.
 
 #include <memory>
 #include <string>
@@ -48,6 +49,9 @@ public:
     const DrawList& BuildFrame();
     const DrawList& lastFrame() const { return list_; }
     const RenderView& lastView() const { return view_; }
+    // The next frame is handed to the backend even if it looks the same (a window whose
+    // picture was lost: uncovered, restored).
+    void Redraw() { shownValid_ = false; }
 
     // Builds the frame as it stands and draws it offscreen with the software renderer.
     FrameCapture Capture();
@@ -66,6 +70,10 @@ private:
     std::vector<Camera*> cameras_;
     DrawList list_;
     RenderView view_;  // the view the last built frame was made for
+    // The frame the backend shows now, to tell whether the next one differs.
+    DrawList shown_;
+    RenderView shownView_;
+    bool shownValid_ = false;
     std::unique_ptr<RenderBackend> backend_;
     std::unique_ptr<SdlRenderer> offscreen_;
     int screenWidth_ = 540, screenHeight_ = 960;

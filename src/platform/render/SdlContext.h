@@ -14,6 +14,7 @@ struct SdlContext {
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr;  // offscreen target, when there is no window
     std::string rendererName;
+    bool hidden = false;  // the window is minimised or hidden: frames drawn would not be seen
 
     SdlContext() = default;
     SdlContext(const SdlContext&) = delete;

@@ -1,6 +1,7 @@
 #include "platform/render/SdlEventMapper.h"
 
 #include "platform/input/Input.h"
+#include "platform/render/RenderSystem.h"
 
 namespace platform {
 
@@ -95,6 +96,15 @@ bool SdlEventMapper::Handle(const SDL_Event& e, Engine& engine, const Geometry& 
                 case SDL_WINDOWEVENT_SHOWN:
                     if (minimised_) engine.SendApplicationPause(false);
                     minimised_ = false;
+                    if (e.window.event == SDL_WINDOWEVENT_SHOWN) hidden_ = false;
+                    engine.GetService<RenderSystem>().Redraw();
+                    break;
+                case SDL_WINDOWEVENT_HIDDEN:
+                    hidden_ = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    // Uncovered: the picture there may be gone, though the frame is the same.
+                    engine.GetService<RenderSystem>().Redraw();
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:

@@ -22,9 +22,12 @@ public:
     // Returns true when the event changed the window's size.
     bool Handle(const SDL_Event& e, Engine& engine, const Geometry& g);
     bool minimised() const { return minimised_; }
+    // Minimised or hidden: nothing the window draws can be seen.
+    bool hidden() const { return minimised_ || hidden_; }
 
 private:
     bool minimised_ = false;
+    bool hidden_ = false;
     bool fingerDown_ = false;
     SDL_FingerID primaryFinger_ = 0;
 };

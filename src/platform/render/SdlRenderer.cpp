@@ -514,6 +514,10 @@ void SdlRenderer::Draw(const DrawList& list, const RenderView& view) {
     impl_->Draw(list, view);
 }
 
+bool SdlRenderer::ShowsFrames() const {
+    return !impl_->ctx->hidden;
+}
+
 std::string_view SdlRenderer::name() const {
     return impl_->ctx->rendererName;
 }

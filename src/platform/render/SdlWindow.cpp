@@ -136,6 +136,15 @@ void SdlWindow::State::Pump() {
             g = Geometry();
         }
     }
+    ctx->hidden = events.hidden();
+}
+
+bool SdlWindow::hidden() const {
+    return state_->events.hidden();
+}
+
+void SdlWindow::WaitForEvents(double seconds) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
 }
 
 }  // namespace platform

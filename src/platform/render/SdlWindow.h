@@ -34,6 +34,10 @@ public:
     // Whether presenting waits for the display (otherwise the caller caps the frame rate).
     bool vsync() const;
     bool minimised() const;
+    // Minimised or hidden: its frames would not be seen, so none are drawn.
+    bool hidden() const;
+    // Sleeps until an event arrives for the window, or `seconds` at most.
+    void WaitForEvents(double seconds);
     std::string rendererName() const;
 
     struct State;

@@ -125,7 +125,7 @@ TEST_F(DrawSourceTest, WorldItemsNeedACamera) {
     EXPECT_TRUE(shot.IsNear(10, 10, kGreen));
 }
 
-TEST_F(DrawSourceTest, SourcesStopDrawingWhenDisabledAndTheListIsBuiltEveryFrame) {
+TEST_F(DrawSourceTest, SourcesStopDrawingWhenDisabledAndTheListIsBuiltEveryShownFrame) {
     int submits = 0;
     TestSource* source = AddSource([&](DrawList& list, const RenderView&) {
         ++submits;
@@ -138,7 +138,7 @@ TEST_F(DrawSourceTest, SourcesStopDrawingWhenDisabledAndTheListIsBuiltEveryFrame
     null->showsFrames = true;
     harness_.RunFrames(3);
     EXPECT_EQ(submits, 3);
-    EXPECT_EQ(null->framesDrawn, 3);
+    EXPECT_EQ(null->framesDrawn, 1) << "the same picture three times is handed over once";
     EXPECT_EQ(null->lastItemCount, 1u);
     source->gameObject()->SetActive(false);
     harness_.RunFrames(2);

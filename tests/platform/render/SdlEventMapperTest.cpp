@@ -7,6 +7,7 @@
 #include "platform/core/Harness.h"
 #include "platform/core/Object.h"
 #include "platform/input/Input.h"
+#include "platform/render/RenderSystem.h"
 
 namespace platform {
 namespace {
@@ -138,6 +139,33 @@ TEST_F(SdlEventMapperTest, WindowEventsReachTheEngine) {
     EXPECT_EQ(watcher->seen,
               (std::vector<std::string>{"blur", "pause", "resume", "focus", "quit"}));
     EXPECT_TRUE(h_.engine().quitRequested());
+}
+
+// While minimised or hidden the window shows nothing (so no frame is drawn); shown again, or
+// uncovered, it is drawn afresh even though its picture did not change.
+TEST_F(SdlEventMapperTest, AHiddenWindowShowsNothingAndAnUncoveredOneIsDrawnAgain) {
+    struct Step {
+        Uint8 event;
+        bool hidden;
+    };
+    const Step steps[] = {
+        {SDL_WINDOWEVENT_MINIMIZED, true}, {SDL_WINDOWEVENT_RESTORED, false},
+        {SDL_WINDOWEVENT_HIDDEN, true},    {SDL_WINDOWEVENT_RESTORED, true},
+        {SDL_WINDOWEVENT_SHOWN, false},    {SDL_WINDOWEVENT_HIDDEN, true},
+        {SDL_WINDOWEVENT_MINIMIZED, true}, {SDL_WINDOWEVENT_SHOWN, false},
+    };
+    for (const Step& step : steps) {
+        Send(Window(step.event));
+        EXPECT_EQ(mapper_.hidden(), step.hidden) << "after window event " << int(step.event);
+    }
+
+    auto& null = static_cast<NullBackend&>(RenderSystem::Get().backend());
+    null.showsFrames = true;
+    h_.RunFrames(3);
+    const int drawn = null.framesDrawn;
+    Send(Window(SDL_WINDOWEVENT_EXPOSED));
+    h_.RunFrames(3);
+    EXPECT_EQ(null.framesDrawn, drawn + 1) << "uncovered: the same picture drawn once again";
 }
 
 }  // namespace
