@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +28,11 @@ namespace {
 constexpr int kPictureKeepFrames = 600;
 constexpr int kTextKeepFrames = 300;
 constexpr int kSweepEvery = 120;
+// Picture bytes let go in one sweep past which the allocator hands free memory back.
+[[maybe_unused]] constexpr size_t kTrimAfterBytes = 4 << 20;
+// Pictures drawn in this many last frames are kept whatever the budget, so a busy screen is
+// never rasterised again and again.
+constexpr int kPictureRecentFrames = 2;
 
 uint8_t Channel(float v) {
     return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.f + 0.5f);
@@ -88,6 +96,7 @@ struct SdlRenderer::Impl {
         int lastUsed = 0;
     };
     std::unordered_map<uint64_t, PictureTexture> pictures;
+    size_t pictureBytes = 0;  // pixels held in `pictures`, four bytes each
     std::unordered_map<uint64_t, TextTexture> texts;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
@@ -128,6 +137,15 @@ struct SdlRenderer::Impl {
     TextTexture* TextFor(std::string_view text, int pixels, FontStyle style, int outline, int wrap,
                          TextAlign align);
     void Sweep();
+    static size_t BytesOf(const PictureTexture& p) {
+        return static_cast<size_t>(p.width) * p.height * 4;
+    }
+    void DropPicture(std::unordered_map<uint64_t, PictureTexture>::iterator it) {
+        pictureBytes -= BytesOf(it->second);
+        SDL_DestroyTexture(it->second.texture);
+        pictures.erase(it);
+    }
+    void DropUnusedPictures(uint64_t keep);
 };
 
 void SdlRenderer::Impl::Draw(const DrawList& list, const RenderView& view) {
@@ -217,10 +235,17 @@ float SdlRenderer::Impl::WantedScale(TextureId id, const Affine& t, const Rect& 
 
 SdlRenderer::Impl::PictureTexture* SdlRenderer::Impl::PictureFor(TextureId id, float scale) {
     TextureStore& store = TextureStore::Get();
-    if (!store.Find(id)) id = kPlaceholderTexture;
+    const TextureStore::Entry* entry = store.Find(id);
+    if (!entry) id = kPlaceholderTexture;
     int step = 0;
     float q = 1;
     if (store.IsScalable(id)) {
+        // No picture is made larger than the output: one drawn larger (a giant filling the
+        // screen) is stretched a little instead of held at tens of megabytes per size.
+        int longest = entry ? std::max(entry->width, entry->height) : 0;
+        if (longest > 0)
+            scale = std::min(scale, static_cast<float>(std::max({outWidth, outHeight, 1})) /
+                                        static_cast<float>(longest));
         q = TextureStore::QuantiseScale(scale);
         step = static_cast<int>(std::lround(std::log2(q) * 4.f));
     }
@@ -242,7 +267,10 @@ SdlRenderer::Impl::PictureTexture* SdlRenderer::Impl::PictureFor(TextureId id, f
         SDL_SetTextureScaleMode(
             p.texture, id == kPlaceholderTexture ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         ++stats.picturesRasterised;
+        stats.largestPictureSide = std::max({stats.largestPictureSide, p.width, p.height});
         it = pictures.emplace(key, p).first;
+        pictureBytes += BytesOf(p);
+        if (pictureBytes > kPictureBudgetBytes) DropUnusedPictures(key);
     }
     it->second.lastUsed = frame;
     return &it->second;
@@ -469,14 +497,29 @@ void SdlRenderer::Impl::DrawText(const DrawList& list, const DrawItem& item,
     DrawTexture(text->fill, text->width, text->height, q, whole, item.color);
 }
 
+// Over the budget: the pictures unused longest go first, down to the budget or to the
+// pictures drawn lately (and `keep`, just made).
+void SdlRenderer::Impl::DropUnusedPictures(uint64_t keep) {
+    while (pictureBytes > kPictureBudgetBytes) {
+        auto oldest = pictures.end();
+        for (auto it = pictures.begin(); it != pictures.end(); ++it)
+            if (it->first != keep && frame - it->second.lastUsed >= kPictureRecentFrames &&
+                (oldest == pictures.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == pictures.end()) return;
+        DropPicture(oldest);
+    }
+}
+
 void SdlRenderer::Impl::Sweep() {
+    [[maybe_unused]] size_t freedBytes = 0;
     for (auto it = pictures.begin(); it != pictures.end();) {
+        auto next = std::next(it);
         if (frame - it->second.lastUsed > kPictureKeepFrames) {
-            SDL_DestroyTexture(it->second.texture);
-            it = pictures.erase(it);
-        } else {
-            ++it;
+            freedBytes += BytesOf(it->second);
+            DropPicture(it);
         }
+        it = next;
     }
     for (auto it = texts.begin(); it != texts.end();) {
         if (frame - it->second.lastUsed > kTextKeepFrames) {
@@ -486,6 +529,11 @@ void SdlRenderer::Impl::Sweep() {
             ++it;
         }
     }
+#if defined(__GLIBC__)
+    // Large pictures let go stay with the allocator, not the system, unless it is told: a
+    // boss finale's giant would otherwise keep its megabytes for the rest of the run.
+    if (freedBytes >= kTrimAfterBytes) malloc_trim(0);
+#endif
 }
 
 // ---- SdlRenderer ----
@@ -550,6 +598,7 @@ SdlRenderer::Stats SdlRenderer::stats() const {
     Stats s = impl_->stats;
     s.cachedTextures = static_cast<int>(impl_->pictures.size());
     s.cachedTexts = static_cast<int>(impl_->texts.size());
+    s.cachedPictureBytes = impl_->pictureBytes;
     return s;
 }
 

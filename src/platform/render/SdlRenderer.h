@@ -4,6 +4,7 @@
 // (screenshots and tests; no display needed). Keeps the textures it makes: pictures per
 // rasterised size and text blocks per string, size and style, dropping those long unused.
 
+#include <cstddef>
 #include <memory>
 
 #include "platform/render/FrameCapture.h"
@@ -29,12 +30,18 @@ public:
     // The pixels of the last frame drawn.
     FrameCapture ReadPixels() const;
 
+    // Bytes of pictures kept at most, beyond those drawn in the last frames: past it the
+    // pictures unused longest are let go.
+    static constexpr size_t kPictureBudgetBytes = 32 << 20;
+
     // Counts of work done, for tests and benchmarks.
     struct Stats {
         int picturesRasterised = 0;
         int textsRasterised = 0;
         int cachedTextures = 0;
         int cachedTexts = 0;
+        int largestPictureSide = 0;  // pixels, of any picture made so far
+        size_t cachedPictureBytes = 0;
     };
     Stats stats() const;
 

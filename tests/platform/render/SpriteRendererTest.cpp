@@ -1,5 +1,8 @@
 #include "platform/render/SpriteRenderer.h"
 
+#include <string>
+#include <vector>
+
 #include "RenderFixture.h"
 #include "platform/core/Object.h"
 #include "platform/render/SdlRenderer.h"
@@ -229,6 +232,54 @@ TEST_F(SpriteRendererTest, PicturesAreRasterisedOncePerSize) {
     FrameCapture shot = backend->ReadPixels();
     EXPECT_TRUE(shot.IsNear(100 + 88, 100, kRed));
     EXPECT_TRUE(shot.IsNear(100 + 92, 100, kBlack));
+}
+
+// A picture drawn far larger than the output (a giant filling the screen) is made once, no
+// larger than the output, however much larger it grows: not once per size up to the limit.
+TEST_F(SpriteRendererTest, APictureDrawnLargerThanTheOutputIsMadeOnceAtTheOutputsSize) {
+    WriteAsset("sprites/red.svg", SquareSvg("#ff0000"));
+    SpriteRenderer* r = AddSprite("sprites/red");
+    auto backend = SdlRenderer::CreateOffscreen(200, 200);
+    ASSERT_TRUE(backend);
+    for (float scale : {4.f, 6.f, 10.f, 17.f, 30.f, 64.f}) {
+        r->transform().localScale = {scale, scale, 1};
+        backend->Draw(RenderSystem::Get().BuildFrame(), RenderSystem::Get().CurrentView());
+    }
+    EXPECT_EQ(backend->stats().picturesRasterised, 1);
+    // Within one quarter-octave step of the output's 200 pixels.
+    EXPECT_LE(backend->stats().largestPictureSide, 240);
+    EXPECT_TRUE(backend->ReadPixels().IsNear(100, 100, kRed)) << "still drawn, stretched";
+}
+
+// Pictures not drawn lately are let go once they pass the budget, the longest unused first;
+// the one on screen stays. Twelve pictures of 4 MB, each drawn alone in its turn.
+TEST_F(SpriteRendererTest, PicturesNotDrawnLatelyAreLetGoPastTheBudget) {
+    Screen(1024, 1024);
+    auto backend = SdlRenderer::CreateOffscreen(1024, 1024);
+    ASSERT_TRUE(backend);
+    std::vector<SpriteRenderer*> sprites;
+    for (int i = 0; i < 12; ++i) {
+        std::string path = "sprites/big" + std::to_string(i);
+        WriteAsset(path + ".svg", SquareSvg(i % 2 ? "#ff0000" : "#00ff00"));
+        sprites.push_back(AddSprite(path));
+        sprites.back()->transform().localScale = {2, 2, 1};  // the whole output
+    }
+    auto drawOnly = [&](int shown) {
+        for (int i = 0; i < 12; ++i)
+            sprites[i]->gameObject()->SetActive(i == shown);
+        backend->Draw(RenderSystem::Get().BuildFrame(), RenderSystem::Get().CurrentView());
+    };
+    for (int i = 0; i < 12; ++i)
+        drawOnly(i);
+    const SdlRenderer::Stats after = backend->stats();
+    EXPECT_EQ(after.picturesRasterised, 12);
+    EXPECT_GE(after.largestPictureSide, 1024);
+    // Each picture is 4 MB: the budget, and the two drawn last.
+    EXPECT_LE(after.cachedPictureBytes, SdlRenderer::kPictureBudgetBytes + 2 * (4u << 20));
+    drawOnly(11);
+    EXPECT_EQ(backend->stats().picturesRasterised, 12) << "the picture on screen was kept";
+    drawOnly(0);
+    EXPECT_EQ(backend->stats().picturesRasterised, 13) << "the longest unused was let go";
 }
 
 }  // namespace
