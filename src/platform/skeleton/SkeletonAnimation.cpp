@@ -24,6 +24,7 @@ void SkeletonAnimation::EnsureLoaded() {
     if (loaded_ && loadedName_ == skeletonName) return;
     loaded_ = true;
     loadedName_ = skeletonName;
+    poseDue_ = false;  // a figure loaded afresh stands in its set-up pose
     data_ = skeletonName.empty() ? nullptr : SkeletonLibrary::Get().Load(skeletonName);
     // A named figure that failed to load shows where it stands; it stays invalid, so its users
     // treat it as missing (animations end at once, no ragdoll).
@@ -42,6 +43,7 @@ bool SkeletonAnimation::valid() {
 
 Skeleton& SkeletonAnimation::skeleton() {
     EnsureLoaded();
+    PoseIfDue();
     return *skeleton_;
 }
 
@@ -65,11 +67,18 @@ void SkeletonAnimation::OnDisable() {
 void SkeletonAnimation::Advance(float delta) {
     EnsureLoaded();
     state_->Update(delta);
-    if (!externalPose_) {
-        state_->Apply(*skeleton_);
-        skeleton_->UpdateWorldTransform();
+    if (!externalPose_) poseDue_ = true;
+    if (ghost.enabled() || ghost.ghostCount() > 0) {
+        PoseIfDue();
+        ghost.Step(*skeleton_, FigureToWorld(), delta);
     }
-    if (ghost.enabled() || ghost.ghostCount() > 0) ghost.Step(*skeleton_, FigureToWorld(), delta);
+}
+
+void SkeletonAnimation::PoseIfDue() {
+    if (!poseDue_ || externalPose_) return;
+    poseDue_ = false;
+    state_->Apply(*skeleton_);
+    skeleton_->UpdateWorldTransform();
 }
 
 Affine SkeletonAnimation::FigureToWorld() const {
@@ -78,9 +87,11 @@ Affine SkeletonAnimation::FigureToWorld() const {
 
 void SkeletonAnimation::SetExternalPose(bool on) {
     if (on == externalPose_) return;
-    externalPose_ = on;
-    if (on) return;
     EnsureLoaded();
+    if (on) PoseIfDue();  // whoever takes the bones over starts from the pose due now
+    externalPose_ = on;
+    poseDue_ = false;
+    if (on) return;
     state_->Apply(*skeleton_);
     skeleton_->UpdateWorldTransform();
 }
@@ -93,6 +104,7 @@ void SkeletonAnimation::BuildDrawList(const Affine& figureToSpace,
                                       std::vector<SkeletonDrawItem>& out) {
     out.clear();
     EnsureLoaded();
+    PoseIfDue();
     ghost.AppendDrawList(out);
     skeleton_->AppendDrawList(figureToSpace, Color::White(), false, out);
 }

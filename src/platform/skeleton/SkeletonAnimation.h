@@ -56,7 +56,9 @@ public:
     void SetOpacity(float alpha) { skeleton().color.a = alpha; }
 
     // One frame: tracks advance by `delta` seconds, callbacks run, the pose and the ghost
-    // trail follow. The animator calls it; tests may too.
+    // trail follow. The animator calls it; tests may too. The pose itself is worked out when
+    // the figure is next read (skeleton(), BuildDrawList()), so a figure nobody draws or
+    // reads costs only its clock.
     void Advance(float delta);
 
     // Clears `out` and fills it with the parts to draw now, in world space.
@@ -86,6 +88,8 @@ public:
 private:
     friend class SkeletonAnimator;
     void EnsureLoaded();
+    // Poses the bones for the tracks as they stand, when a frame has moved them since.
+    void PoseIfDue();
 
     std::shared_ptr<const SkeletonData> data_;
     std::unique_ptr<Skeleton> skeleton_;
@@ -95,6 +99,7 @@ private:
     int animatorSlot_ = -1;  // place in the animator's list while enabled
     Affine placement_;
     bool externalPose_ = false;
+    bool poseDue_ = false;  // the tracks moved since the bones were last posed
 };
 
 }  // namespace platform

@@ -64,6 +64,40 @@ TEST_F(SkeletonAnimationTest, AdvancesOncePerFrameByScaledTime) {
     EXPECT_EQ(SkeletonAnimator::Get().figureCount(), 0);
 }
 
+// A figure nobody reads is not posed each frame, yet its clock, events and completions run as
+// before; read at any moment, or handed to a ragdoll, it stands in the pose its tracks give
+// then, the same as a twin read every frame.
+TEST_F(SkeletonAnimationTest, AnUnreadFigureKeepsTimeAndStandsInTheDuePoseWhenRead) {
+    SkeletonAnimation* watched = Figure("timed", "watched");
+    SkeletonAnimation* unread = Figure("timed", "unread");
+    int events[2] = {0, 0}, completions[2] = {0, 0};
+    SkeletonAnimation* figures[2] = {watched, unread};
+    for (int i = 0; i < 2; ++i) {
+        TrackEntry entry = figures[i]->SetAnimation(0, "loop", true);
+        entry.SetEvent([&events, i](TrackEntry, const SkeletonEvent&) { ++events[i]; });
+        entry.SetComplete([&completions, i](TrackEntry) { ++completions[i]; });
+    }
+    auto root = [](SkeletonAnimation* f) { return f->skeleton().FindBone("root")->world; };
+    for (int frames : {7, 19, 30, 45, 1}) {
+        for (int i = 0; i < frames; ++i) {
+            h.RunFrames(1);
+            (void)root(watched);
+        }
+        EXPECT_EQ(events[1], events[0]) << "after " << frames << " more frames";
+        EXPECT_EQ(completions[1], completions[0]);
+        EXPECT_EQ(root(unread), root(watched)) << "read after " << frames << " unread frames";
+    }
+    EXPECT_GE(completions[0], 1) << "the loop came round";
+
+    h.RunFrames(11);
+    const Affine due = root(watched);
+    unread->SetExternalPose(true);
+    h.RunFrames(5);
+    EXPECT_EQ(root(unread), due) << "a ragdoll takes over from the pose due when it starts";
+    unread->SetExternalPose(false);
+    EXPECT_EQ(root(unread), root(watched)) << "given back, it takes its animated pose at once";
+}
+
 TEST_F(SkeletonAnimationTest, HalfTimeScaleDoublesTheWallLength) {
     SkeletonAnimation* figure = Figure("timed");
     bool done = false;
