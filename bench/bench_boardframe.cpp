@@ -13,10 +13,8 @@
 
 #include "../tests/support/AssetOverrides.h"
 #include "AllocationCounter.h"
-#include "data/DataManager.h"
+#include "LevelStart.h"
 #include "level/GamePlayManager.h"
-#include "level/LevelSceneBuilder.h"
-#include "level/PieceClasses.h"
 #include "platform/core/Harness.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/system/Log.h"
@@ -57,13 +55,7 @@ struct BoardAtRest {
 
     BoardAtRest(int towers, int floors) {
         assets.SetLevel(kLevel, BoardJson(towers, floors));
-        RegisterPieceClasses();
-        harness.scene().Create("DataManager")->AddComponent<DataManager>();
-        harness.RunFrames(1);
-        GamePlayManager::levelPending = kLevel;
-        BuildLevelScene(harness.scene());
-        harness.RunFrames(2);
-        manager = harness.engine().FindFirstObjectOfType<GamePlayManager>();
+        manager = bench::StartLevel(harness, kLevel);
         // The camera's review of a long board, then every buffer at its steady size.
         harness.RunFor(towers * 1.5 + 6);
     }

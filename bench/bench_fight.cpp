@@ -13,14 +13,12 @@
 
 #include "../tests/support/AssetOverrides.h"
 #include "AllocationCounter.h"
-#include "data/DataManager.h"
+#include "LevelStart.h"
 #include "level/EnemyNormal.h"
 #include "level/EnemyRagdoll.h"
 #include "level/FloorEnemy.h"
 #include "level/GamePlayManager.h"
 #include "level/HeroMain.h"
-#include "level/LevelSceneBuilder.h"
-#include "level/PieceClasses.h"
 #include "level/TowerCS.h"
 #include "platform/core/Harness.h"
 #include "platform/physics/Physics2D.h"
@@ -62,14 +60,8 @@ struct FightLevel {
 
     FightLevel() {
         assets.SetLevel(kLevel, LevelJson());
-        RegisterPieceClasses();
         platform::Physics2D::SetGroundHeight(GamePlayManager::TOWER_TRANS_Y);
-        harness.scene().Create("DataManager")->AddComponent<DataManager>();
-        harness.RunFrames(1);
-        GamePlayManager::levelPending = kLevel;
-        BuildLevelScene(harness.scene());
-        harness.RunFrames(2);
-        manager = harness.engine().FindFirstObjectOfType<GamePlayManager>();
+        manager = bench::StartLevel(harness, kLevel);
         harness.RunFor(6);  // the camera review
     }
 

@@ -9,10 +9,8 @@
 #include <string>
 
 #include "../tests/support/AssetOverrides.h"
-#include "data/DataManager.h"
+#include "LevelStart.h"
 #include "level/GamePlayManager.h"
-#include "level/LevelSceneBuilder.h"
-#include "level/PieceClasses.h"
 #include "platform/core/Harness.h"
 
 namespace {
@@ -43,15 +41,9 @@ std::string FourTowersOfEight() {
 
 void BM_PlayGameFourTowersOfEight(benchmark::State& state) {
     platform::Harness harness;
-    RegisterPieceClasses();
     AssetOverrides assets;
     assets.SetLevel(kLevel, FourTowersOfEight());
-    harness.scene().Create("DataManager")->AddComponent<DataManager>();
-    harness.RunFrames(1);
-    GamePlayManager::levelPending = kLevel;
-    BuildLevelScene(harness.scene());
-    harness.RunFrames(2);
-    auto* manager = harness.engine().FindFirstObjectOfType<GamePlayManager>();
+    GamePlayManager* manager = bench::StartLevel(harness, kLevel);
     if (!manager || manager->LstTowerEnemy().size() != 5 || !manager->BossBonus()) {
         state.SkipWithError("the level did not build");
         return;
