@@ -19,6 +19,7 @@
 #include "platform/tween/Tweens.h"
 #include "services/startup/GameScene.h"
 #include "services/startup/SceneLoader.h"
+#include "ui/kit/ButtonWiring.h"
 #include "ui/kit/Palette.h"
 #include "ui/kit/ScreenKit.h"
 #include "ui/transitions/reduced/UIScale.h"
@@ -124,22 +125,13 @@ Object* GamePanel::BuildTemplate() {
 
 void GamePanel::Awake() {
     ins = this;
-    platform::Ref<GamePanel> self(this);
-    auto wire = [this](platform::ChildRef<platform::Button>& ref, std::function<void()> action) {
-        if (platform::Button* button = ref.Get(this))
-            button->onClick.AddListener(std::move(action));
-    };
-    wire(btn_Home, [self] {
-        if (self) self->GoHome();
-    });
-    wire(btn_Replay, [] {
+    ScreenKit::OnClick(this, btn_Home, &GamePanel::GoHome);
+    ScreenKit::OnClick(this, btn_Replay, [] {
         if (GamePlayManager* manager = SceneLookup::Find<GamePlayManager>()) manager->Replay();
     });
-    wire(btn_Skip, [self] {
-        if (self) self->RequestSkip();
-    });
-    wire(btn_Tower, [] { LevelServices::Notify("Coming soon!"); });
-    wire(btn_Bag, [] { LevelServices::PushFrame<BagPanel>(); });
+    ScreenKit::OnClick(this, btn_Skip, &GamePanel::RequestSkip);
+    ScreenKit::OnClick(this, btn_Tower, [] { LevelServices::Notify("Coming soon!"); });
+    ScreenKit::OnClick(this, btn_Bag, [] { LevelServices::PushFrame<BagPanel>(); });
 }
 
 void GamePanel::OnEnable() {

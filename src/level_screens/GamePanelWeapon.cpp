@@ -13,6 +13,7 @@
 #include "platform/render/Sprites.h"
 #include "platform/screen/RectTransform.h"
 #include "platform/time/Random.h"
+#include "ui/kit/ButtonWiring.h"
 #include "ui/kit/Palette.h"
 #include "ui/kit/ScreenKit.h"
 
@@ -69,10 +70,7 @@ bool GamePanelWeapon::Offered() const {
 
 void GamePanelWeapon::Awake() {
     platform::Ref<GamePanelWeapon> self(this);
-    if (platform::Button* button = btnWeapon.Get(this))
-        button->onClick.AddListener([self] {
-            if (self) self->OnWeaponButton();
-        });
+    ScreenKit::OnClick(this, btnWeapon, &GamePanelWeapon::OnWeaponButton);
 }
 
 void GamePanelWeapon::Start() {

@@ -9,6 +9,7 @@
 #include "level/LevelServices.h"
 #include "meta/tutorials/TutorialManager.h"
 #include "platform/tween/Tweens.h"
+#include "ui/kit/ButtonWiring.h"
 #include "ui/widgets/ItemStackView.h"
 
 using Tarvo::Base::Events::EventDispatcher;
@@ -27,10 +28,7 @@ void ItemListener::Write(int amount) {
 
 void ItemListener::Awake() {
     platform::Ref<ItemListener> self(this);
-    if (platform::Button* shop = btn_Shop.Get(this))
-        shop->onClick.AddListener([self] {
-            if (self) self->OnShop();
-        });
+    ScreenKit::OnClick(this, btn_Shop, &ItemListener::OnShop);
 }
 
 void ItemListener::Start() {

@@ -15,15 +15,13 @@
 #include "services/startup/GameScene.h"
 #include "services/startup/SceneLoader.h"
 #include "ui/frames/ButtonClose.h"
+#include "ui/kit/ButtonWiring.h"
 #include "ui/kit/Palette.h"
 #include "ui/kit/ScreenKit.h"
 
 void LevelBonusFrame::Start() {
     platform::Ref<LevelBonusFrame> self(this);
-    if (platform::Button* b = btnPlay.Get(this))
-        b->onClick.AddListener([self] {
-            if (self) self->OnPlay();
-        });
+    ScreenKit::OnClick(this, btnPlay, &LevelBonusFrame::OnPlay);
 }
 
 void LevelBonusFrame::OnShow(std::function<void()> onCompleted, bool instant) {

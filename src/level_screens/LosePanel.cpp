@@ -11,22 +11,14 @@
 #include "platform/time/Time.h"
 #include "services/startup/GameScene.h"
 #include "services/startup/SceneLoader.h"
+#include "ui/kit/ButtonWiring.h"
 
 void LosePanel::Awake() {
     FrameBase::Awake();
     platform::Ref<LosePanel> self(this);
-    if (platform::Button* b = btnHome.Get(this))
-        b->onClick.AddListener([self] {
-            if (self) self->OnHome();
-        });
-    if (platform::Button* b = btnSkip.Get(this))
-        b->onClick.AddListener([self] {
-            if (self) self->OnSkip();
-        });
-    if (platform::Button* b = btnReplay.Get(this))
-        b->onClick.AddListener([self] {
-            if (self) self->OnReplay();
-        });
+    ScreenKit::OnClick(this, btnHome, &LosePanel::OnHome);
+    ScreenKit::OnClick(this, btnSkip, &LosePanel::OnSkip);
+    ScreenKit::OnClick(this, btnReplay, &LosePanel::OnReplay);
 }
 
 void LosePanel::OnShow(std::function<void()> onCompleted, bool instant) {

@@ -10,6 +10,7 @@
 #include "meta/collection/CollectionController.h"
 #include "meta/settings/SoundManager.h"
 #include "platform/core/Object.h"
+#include "ui/kit/ButtonWiring.h"
 #include "ui/widgets/ItemStackView.h"
 
 void VictoryPanel::Awake() {
@@ -24,14 +25,8 @@ void VictoryPanel::Awake() {
         a->SetCallbackEnter([self] {
             if (self) self->OnFieldChange();
         });
-    if (platform::Button* b = btn_Bonus.Get(this))
-        b->onClick.AddListener([self] {
-            if (self) self->OnBonus();
-        });
-    if (platform::Button* b = btn_Nothanks.Get(this))
-        b->onClick.AddListener([self] {
-            if (self) self->OnNothanks();
-        });
+    ScreenKit::OnClick(this, btn_Bonus, &VictoryPanel::OnBonus);
+    ScreenKit::OnClick(this, btn_Nothanks, &VictoryPanel::OnNothanks);
 }
 
 bool VictoryPanel::HasPrincess(const LevelData& levelData) {
