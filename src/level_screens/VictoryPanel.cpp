@@ -45,7 +45,12 @@ void VictoryPanel::OnShow(std::function<void()> onCompleted, bool instant) {
     bool paidByVideo = GamePlayManager::levelPending > LAST_FREE_LEVEL;
     if (platform::Object* badge = adsOn.Get(this)) badge->SetActive(paidByVideo);
     if (platform::Button* b = btn_Bonus.Get(this)) b->gameObject()->SetActive(true);
-    if (auto* counters = SceneLookup::Find<CollectionController>()) counters->TurnOnCoin(true);
+    // The key counter goes up with the coin counter: at its in-level place, under the HUD's
+    // right column, it would stand on the panel.
+    if (auto* counters = SceneLookup::Find<CollectionController>()) {
+        counters->TurnOnCoin(true);
+        counters->TurnOnKey(true);
+    }
     if (SpinArrow* a = arrow.Get(this)) a->Play();
     if (platform::Button* b = btn_Nothanks.Get(this)) b->gameObject()->SetActive(false);
     GamePlayManager* manager = SceneLookup::Find<GamePlayManager>();
@@ -121,7 +126,10 @@ void VictoryPanel::Pay(ItemStack reward) {
 }
 
 void VictoryPanel::Hide(std::function<void()> onCompleted, bool instant) {
-    if (auto* counters = SceneLookup::Find<CollectionController>()) counters->TurnOnCoin(false);
+    if (auto* counters = SceneLookup::Find<CollectionController>()) {
+        counters->TurnOnCoin(false);
+        counters->TurnOnKey(false);
+    }
     FrameBase::Hide(std::move(onCompleted), instant);
 }
 

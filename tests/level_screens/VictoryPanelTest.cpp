@@ -199,3 +199,17 @@ TEST_F(VictoryTest, ThePrincessCheersOnlyForALevelThatHeldOne) {
 }
 
 }  // namespace
+
+TEST_F(VictoryTest, BothCountersStandAboveThePanelWhileItIsOpen) {
+    // At their in-level places the key counter would stand on the panel.
+    auto place = [&](platform::ChildRef<platform::RectTransform>& counter) {
+        return counter.Get(controller)->anchoredPosition();
+    };
+    Open(2);
+    level.harness.RunFor(0.1);
+    EXPECT_EQ(place(controller->coinAmount), controller->posHome);
+    EXPECT_EQ(place(controller->keyAmount), controller->posHomeKey);
+    panel->Hide(nullptr, true);
+    EXPECT_EQ(place(controller->coinAmount), controller->posGame);
+    EXPECT_EQ(place(controller->keyAmount), controller->posGameKey);
+}
