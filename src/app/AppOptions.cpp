@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "OpenScreens.h"
 #include "data/PlayerData.h"
 
 namespace app {
@@ -30,7 +31,8 @@ const char* UsageText() {
     return "usage: towerkin [--headless] [--frames N] [--seconds S] [--screenshot FILE [--at S]]\n"
            "                [--data-dir DIR] [--assets DIR] [--config FILE] [--seed N]\n"
            "                [--window WxH] [--level N] [--autoplay] [--demo]\n"
-           "                [--record FILE | --replay FILE] [--verbose | --log-level LEVEL]\n";
+           "                [--record FILE | --replay FILE] [--verbose | --log-level LEVEL]\n"
+           "                [--open SCREEN]\n";
 }
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string* error) {
@@ -98,6 +100,14 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
         } else if (flag == "--replay") {
             if (!value(o.replayFile) || o.replayFile.empty())
                 return fail("--replay needs a file name");
+        } else if (flag == "--open") {
+            if (!value(o.open)) return fail("--open needs a screen: " + OpenScreenNames());
+            const OpenScreen* screen = FindOpenScreen(o.open);
+            if (!screen)
+                return fail(fmt::format("--open knows no screen '{}'; the screens are: {}", o.open,
+                                        OpenScreenNames()));
+            if (!screen->open)
+                return fail(fmt::format("--open {}: that screen is not built yet", o.open));
         } else if (flag == "--level") {
             int level = 0;
             if (!value(v) || !ParseNumber(v, level) || level < 0 || level > PlayerData::LEVEL_MAX)
@@ -111,6 +121,10 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
     if (o.shotAt && o.screenshot.empty()) return fail("--at goes with --screenshot");
     if (o.demo && o.level) return fail("--level cannot be used with --demo");
     if (o.autoplay && o.demo) return fail("--autoplay cannot be used with --demo");
+    // A screen is opened on the way through the home screen, which these skip or replay.
+    if (!o.open.empty() &&
+        (o.level || o.autoplay || o.demo || !o.recordFile.empty() || !o.replayFile.empty()))
+        return fail("--open cannot be used with --level, --autoplay, --demo, --record or --replay");
     if (!o.recordFile.empty() && o.demo) return fail("--record cannot be used with --demo");
     if (!o.recordFile.empty() && !o.replayFile.empty())
         return fail("--record and --replay cannot be used together");

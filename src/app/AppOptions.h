@@ -24,6 +24,7 @@ struct AppOptions {
     std::string recordFile;  // --record: the session is written here, frame by frame
     std::string replayFile;  // --replay: the session is played from here
     bool demo = false;       // scene 0 is the platform demo instead of the game
+    std::string open;        // --open: the screen opened once the launch reaches home
     // What reaches stderr: information and above unless --verbose or --log-level says otherwise.
     platform::LogLevel logLevel = platform::LogLevel::Info;
     bool help = false;

@@ -12,6 +12,7 @@
 #include "LevelAutoplay.h"
 #include "ReplayPlayer.h"
 #include "ReplayRecorder.h"
+#include "ScreenOpener.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/Vibration.h"
 #include "platform/core/Engine.h"
@@ -120,6 +121,7 @@ int Application::Run() {
         Log::Info(fmt::format("[App] Headless run of {:.2f} s", limitSeconds));
     }
 
+    if (!o.open.empty()) ScreenOpener::Create(engine, o.open);
     engine.LoadScene(0);
     bool levelLost = false;
     if (o.autoplay) {

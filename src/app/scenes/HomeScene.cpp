@@ -4,10 +4,13 @@
 #include "data/DataManager.h"
 #include "foundation/singleton/SceneLookup.h"
 #include "level/GamePlayManager.h"
+#include "level_screens/LevelBonusFrame.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/screen/RectTransform.h"
 #include "services/startup/GameScene.h"
 #include "services/startup/SceneLoader.h"
+#include "ui/frames/FrameManager.h"
 #include "ui/kit/Palette.h"
 #include "ui/kit/ScreenKit.h"
 
@@ -59,6 +62,13 @@ void BuildHomeScene(Scene& scene) {
     });
     AddButton(canvas, "Castle", "Castle", {400, 130}, -440, Color::FromHex(Palette::BLUE),
               [] { Load(GameScene::ByIndex::Castle); });
+
+    // The home scene's frames, over the home screen.
+    LevelBonusFrame::Register();
+    RectTransform* frames = RectTransform::Of(canvas->CreateChild("Frames"));
+    frames->Stretch();
+    auto* manager = canvas->AddComponent<FrameManager>();
+    manager->root = &frames->transform();
 }
 
 }  // namespace app

@@ -25,6 +25,29 @@ bool FrameManager::AddFrameTemplate(std::string_view templateName) {
     return true;
 }
 
+FrameBase* FrameManager::GetFrameByName(std::string_view templateName) {
+    // A created frame keeps its template's object name.
+    for (const auto& frame : lstFrameReleases)
+        if (frame && frame->gameObject()->name == templateName) return frame.Get();
+    const std::string name(templateName);
+    if (!platform::Templates::Has(name)) return nullptr;
+    platform::Object* templ = platform::Templates::Get(name);
+    FrameBase* frame = templ ? templ->GetComponent<FrameBase>() : nullptr;
+    if (!frame) return nullptr;
+    bool listed = false;
+    for (const auto& known : lstFrameCollectes)
+        listed |= known.Get() == frame;
+    if (!listed) lstFrameCollectes.emplace_back(frame);
+    return Create(frame);
+}
+
+FrameBase* FrameManager::PushByName(std::string_view templateName,
+                                    std::function<void()> onCompleted) {
+    FrameBase* frame = GetFrameByName(templateName);
+    if (frame) frame->Show(std::move(onCompleted));
+    return frame;
+}
+
 FrameBase* FrameManager::Create(const FrameBase* templ) {
     if (!root) root = &transform();
     FrameBase* frame = platform::Instantiate(templ, root.Get());

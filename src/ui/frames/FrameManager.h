@@ -49,6 +49,13 @@ public:
     template <class F>
     F* Push(std::function<void(F*)> pushOption = nullptr,
             std::function<void()> onCompleted = nullptr);
+    // The frame made from the template named `templateName`: the created one, else a new one
+    // (the template is listed on first use). Null, silently, when the store has no frame
+    // template of that name, so a screen can offer a frame that is not built yet.
+    FrameBase* GetFrameByName(std::string_view templateName);
+    // GetFrameByName, then frame->Show(onCompleted).
+    FrameBase* PushByName(std::string_view templateName,
+                          std::function<void()> onCompleted = nullptr);
     // The last-created frame that is active in the scene, or null.
     FrameBase* TopFrame() const;
 

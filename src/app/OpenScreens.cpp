@@ -1,0 +1,67 @@
+#include "OpenScreens.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "foundation/singleton/SceneLookup.h"
+#include "level_screens/LevelBonusFrame.h"
+#include "platform/system/Log.h"
+#include "services/startup/GameScene.h"
+#include "services/startup/SceneLoader.h"
+#include "ui/frames/FrameManager.h"
+
+namespace app {
+
+namespace {
+
+// Opens the frame made from the named template in the home scene's frame manager.
+std::function<void()> PushFrame(std::string_view templateName) {
+    return [templateName] {
+        FrameManager* frames = SceneLookup::Find<FrameManager>();
+        if (!frames || !frames->PushByName(templateName))
+            platform::Log::Error(
+                fmt::format("[App] The home scene has no frame '{}' to open", templateName));
+    };
+}
+
+std::function<void()> LoadScene(int sceneIndex) {
+    return [sceneIndex] {
+        if (SceneLoader* loader = SceneLoader::Instance()) loader->LoadSceneAsyn(sceneIndex);
+    };
+}
+
+}  // namespace
+
+const std::vector<OpenScreen>& OpenScreens() {
+    // Add a screen's way in here when it is built.
+    static const std::vector<OpenScreen> table = {
+        {"home", [] {}},
+        {"settings", nullptr},
+        {"rate", nullptr},
+        {"skins", nullptr},
+        {"shop", nullptr},
+        {"library", nullptr},
+        {"bonus", PushFrame(LevelBonusFrame::TEMPLATE_NAME)},
+        {"daily", nullptr},
+        {"quests", nullptr},
+        {"spin", nullptr},
+        {"lucky", nullptr},
+        {"castle", LoadScene(GameScene::ByIndex::Castle)},
+    };
+    return table;
+}
+
+const OpenScreen* FindOpenScreen(std::string_view name) {
+    for (const OpenScreen& screen : OpenScreens())
+        if (screen.name == name) return &screen;
+    return nullptr;
+}
+
+std::string OpenScreenNames() {
+    std::vector<std::string_view> names;
+    for (const OpenScreen& screen : OpenScreens())
+        names.push_back(screen.name);
+    return fmt::format("{}", fmt::join(names, ", "));
+}
+
+}  // namespace app

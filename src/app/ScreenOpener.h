@@ -1,0 +1,28 @@
+#pragma once
+// ScreenOpener: carries out --open NAME. It waits in the persistent scene until the launch has
+// reached the home screen, lets that scene run one frame (so its frames are set up), opens the
+// named screen once and goes away.
+
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace platform {
+class Engine;
+}
+
+namespace app {
+
+class ScreenOpener : public platform::Cloneable<ScreenOpener> {
+public:
+    std::string screenName;  // an entry of OpenScreens()
+
+    static ScreenOpener* Create(platform::Engine& engine, std::string screenName);
+
+    void Update() override;
+
+private:
+    bool homeFrameSeen = false;
+};
+
+}  // namespace app
