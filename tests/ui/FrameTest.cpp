@@ -5,6 +5,7 @@
 #include <string>
 
 #include "UiFixture.h"
+#include "foundation/singleton/SceneLookup.h"
 #include "platform/core/Templates.h"
 #include "platform/input/InputDriver.h"
 #include "platform/render/RenderSystem.h"
@@ -324,6 +325,63 @@ TEST_F(FrameTest, AFrameUnderAnotherCannotBeHidden) {
     EXPECT_FALSE(upper->gameObject()->activeSelf());
     EXPECT_FALSE(lower->Paused()) << "uncovered, it resumes";
     EXPECT_EQ(hud->Peek(), lower);
+}
+
+// ---- the back key on the game's frames ----
+
+TEST_F(FrameTest, TheBackKeyPressesTheCloseButtonOfTheTopGameFrameOnly) {
+    Child("ads")->AddComponent<GameAds>();  // the close button asks it for an interstitial
+    // A popup with a close button (which hides it), a screen without one, and a popup whose
+    // close button is hidden (a reward not yet taken, say).
+    auto withClose = [this](FrameBase* templ, bool shown) {
+        Object* close = templ->gameObject()->CreateChild(std::string(FrameBase::CLOSE_BUTTON_NAME));
+        close->AddComponent<Image>();
+        close->AddComponent<Button>();
+        close->AddComponent<ButtonClose>();
+        close->SetActive(shown);
+        return templ;
+    };
+    FrameManager* m =
+        Manager({FrameTemplate<FrameA>("Home"), withClose(FrameTemplate<FrameB>("Shop"), true),
+                 withClose(FrameTemplate<FrameC>("Prize"), false)});
+    Object* keys = Child("keys");
+    ButtonBack::AddBackKey(keys);
+    ButtonBack::AddBackKey(keys);  // a second call adds no second stack or key
+    h_.RunFrames(1);
+    auto backKey = [this] {
+        Pointer().Key(KeyCode::Escape);
+        h_.RunFrames(2);
+    };
+    FrameA* home = m->Push<FrameA>();
+    FrameB* shop = m->Push<FrameB>();
+    events_.clear();
+
+    backKey();
+    EXPECT_FALSE(shop->gameObject()->activeSelf());
+    EXPECT_EQ(events_, (std::vector<std::string>{"hide"})) << "through its close button";
+    backKey();
+    EXPECT_TRUE(home->gameObject()->activeSelf()) << "a screen without a close button stays";
+
+    // The shop opened again over the prize: the prize was made later, so it draws on top and
+    // the key goes to it, whose close button is hidden: nothing closes.
+    FrameC* prize = m->Push<FrameC>();
+    m->Push<FrameB>();
+    events_.clear();
+    backKey();
+    EXPECT_TRUE(prize->gameObject()->activeSelf());
+    EXPECT_TRUE(shop->gameObject()->activeSelf()) << "under the prize, out of the key's reach";
+    EXPECT_TRUE(events_.empty());
+
+    // While a frame of the frame stack is open, the key is that frame's.
+    auto* stackFrame = Child("stack frame")->AddComponent<Vesko::Engine::UI::Frame>();
+    stackFrame->Initialize(SceneLookup::Find<Vesko::Engine::UI::HUD>());
+    stackFrame->Show(nullptr);
+    prize->transform().Find("Close")->gameObject()->SetActive(true);
+    backKey();
+    EXPECT_FALSE(stackFrame->gameObject()->activeSelf());
+    EXPECT_TRUE(prize->gameObject()->activeSelf());
+    backKey();
+    EXPECT_FALSE(prize->gameObject()->activeSelf());
 }
 
 // ---- the cut-out dimming layer ----

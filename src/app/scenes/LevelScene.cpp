@@ -9,6 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/screen/RectTransform.h"
 #include "platform/screen/Text.h"
+#include "ui/frames/ButtonBack.h"
 #include "ui/frames/FrameManager.h"
 #include "ui/kit/Palette.h"
 #include "ui/kit/ScreenKit.h"
@@ -37,6 +38,7 @@ void BuildLevelScene(Scene& scene) {
     manager->AddFrameTemplate(BagPanel::TEMPLATE_NAME);
     manager->AddFrameTemplate(VictoryPanel::TEMPLATE_NAME);
     manager->AddFrameTemplate(LosePanel::TEMPLATE_NAME);
+    ButtonBack::AddBackKey(canvas);  // Escape closes the bag as its close button does
 
     RectTransform* notice = RectTransform::Of(canvas->CreateChild("Notice"));
     notice->SetSizeDelta({Palette::LABEL_WIDTH, 120});

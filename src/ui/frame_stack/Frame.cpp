@@ -37,6 +37,19 @@ void Frame::SetBlocksRaycasts(bool value) {
     if (platform::CanvasGroup* g = Group()) g->blocksRaycasts = value;
 }
 
+platform::Canvas* Frame::OwnCanvas() const {
+    return gameObject() ? gameObject()->GetComponentInChildren<platform::Canvas>(true) : nullptr;
+}
+
+int Frame::SortingOrder() const {
+    platform::Canvas* c = OwnCanvas();
+    return c ? c->sortingOrder : 0;
+}
+
+void Frame::SetSortingOrder(int value) {
+    if (platform::Canvas* c = OwnCanvas()) c->sortingOrder = value;
+}
+
 bool Frame::IsOnTop() const {
     return hud && hud->IsTop(this);
 }
@@ -52,22 +65,22 @@ void Frame::Initialize(HUD* owner) {
 void Frame::Show(std::function<void()> showCallback) {
     if (showed) return;
     showed = true;
-    onShowed.AddListener(std::move(showCallback));
+    if (showCallback) onShowed.push_back(std::move(showCallback));
     if (hud) hud->OnFrameShowed(this);
     platform::Ref<Frame> self(this);
     OnShow([self] {
-        if (self) self->onShowed.Invoke();
+        if (self) RunOnce(self->onShowed);
     });
 }
 
 void Frame::Hide(std::function<void()> hideCallback) {
     if (!showed || !IsOnTop()) return;
     showed = false;
-    onHidden.AddListener(std::move(hideCallback));
+    if (hideCallback) onHidden.push_back(std::move(hideCallback));
     hud->OnFrameHidden(this);
     platform::Ref<Frame> self(this);
     OnHide([self] {
-        if (self) self->onHidden.Invoke();
+        if (self) RunOnce(self->onHidden);
     });
 }
 
@@ -83,17 +96,29 @@ void Frame::Resume() {
     OnResume();
 }
 
+void Frame::RunOnce(Callbacks& list) {
+    Callbacks due;
+    due.swap(list);
+    for (auto& callback : due)
+        callback();
+}
+
 void Frame::RegisterShowCallback(std::function<void()> callback) {
-    onShowed.AddListener(std::move(callback));
+    if (callback) onShowed.push_back(std::move(callback));
 }
 
 void Frame::RegisterHideCallback(std::function<void()> callback) {
-    onHidden.AddListener(std::move(callback));
+    if (callback) onHidden.push_back(std::move(callback));
 }
 
 void Frame::ClearCallback() {
-    onShowed.RemoveAllListeners();
-    onHidden.RemoveAllListeners();
+    onShowed.clear();
+    onHidden.clear();
+}
+
+void Frame::OnDestroy() {
+    ClearCallback();
+    if (HUD* owner = hud.Get()) owner->Forget(this);
 }
 
 void Frame::OnShow(std::function<void()> onCompleted) {
@@ -104,7 +129,8 @@ void Frame::OnShow(std::function<void()> onCompleted) {
 void Frame::OnHide(std::function<void()> onCompleted) {
     gameObject()->SetActive(false);
     if (onCompleted) onCompleted();
-    ClearCallback();
+    // Shown again by a callback: what it registered belongs to that showing.
+    if (!showed) ClearCallback();
 }
 
 }  // namespace Vesko::Engine::UI

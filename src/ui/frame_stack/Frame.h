@@ -1,17 +1,19 @@
 #pragma once
 // Frame: a screen of the framework's frame stack (HUD). Showing puts it on top of the stack
 // (the frame below pauses); only the frame on top can be hidden, and hiding takes it off (the
-// frame below resumes). Alpha and interactable go to the canvas group among its children.
+// frame below resumes). Alpha and interactable go to the canvas group among its children, the
+// sorting order to the canvas among them.
 //
-// This is the start of the stack: the factories, the sequencer, the drawing order and the
-// animated frame kinds come with the home screen.
+// The callbacks waiting for a show or a hide each run once, when that show or hide ends; a
+// callback that shows the frame again (a sequence of the same popup) keeps what it registers.
 
 #include <functional>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/screen/Canvas.h"
 #include "platform/screen/CanvasGroup.h"
-#include "platform/screen/ListenerList.h"
 
 namespace Vesko::Engine::UI {
 
@@ -30,6 +32,9 @@ public:
     void SetInteractable(bool value);
     bool BlocksRaycasts() const;
     void SetBlocksRaycasts(bool value);
+    // Without a canvas: 0, and setting does nothing.
+    int SortingOrder() const;
+    void SetSortingOrder(int value);
 
     bool Initialized() const { return initialized; }
     bool Showed() const { return showed; }
@@ -50,7 +55,8 @@ public:
     void RegisterHideCallback(std::function<void()> callback);
     void ClearCallback();
 
-    void OnDestroy() override { ClearCallback(); }
+    // Drops the callbacks, and the frame's place on the stack if it still has one.
+    void OnDestroy() override;
 
 protected:
     // The base activates the object and calls `onCompleted`.
@@ -60,15 +66,20 @@ protected:
     virtual void OnPause() {}
     virtual void OnResume() {}
 
+    using Callbacks = std::vector<std::function<void()>>;
+    // Runs what `list` holds, emptied first so that what the callbacks register waits.
+    static void RunOnce(Callbacks& list);
+
     platform::Ref<HUD> hud;
-    platform::ListenerList<> onShowed;
-    platform::ListenerList<> onHidden;
+    Callbacks onShowed;
+    Callbacks onHidden;
     bool initialized = false;
     bool showed = false;
     bool paused = false;
 
 private:
     platform::CanvasGroup* Group() const;
+    platform::Canvas* OwnCanvas() const;
 };
 
 }  // namespace Vesko::Engine::UI

@@ -3,6 +3,8 @@
 #include "foundation/singleton/SceneLookup.h"
 #include "platform/core/Object.h"
 #include "ui/frame_stack/HUD.h"
+#include "ui/frames/ButtonBackPhysic.h"
+#include "ui/frames/FrameManager.h"
 
 using Vesko::Engine::UI::HUD;
 
@@ -22,6 +24,15 @@ void ButtonBack::OnDestroy() {
 void ButtonBack::BackTopFrame() {
     HUD* hud = SceneLookup::Find<HUD>();
     if (!hud) return;
-    Vesko::Engine::UI::Frame* top = hud->Peek();
-    if (top && top->Interactable()) top->Back();
+    if (Vesko::Engine::UI::Frame* top = hud->Peek()) {
+        if (top->Interactable()) top->Back();
+        return;
+    }
+    FrameManager* frames = SceneLookup::Find<FrameManager>();
+    if (FrameBase* screen = frames ? frames->TopFrame() : nullptr) screen->Back();
+}
+
+void ButtonBack::AddBackKey(platform::Object* owner) {
+    if (!SceneLookup::Find<HUD>()) owner->AddComponent<HUD>();
+    if (!SceneLookup::Find<ButtonBackPhysic>()) owner->AddComponent<ButtonBackPhysic>();
 }

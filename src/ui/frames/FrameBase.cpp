@@ -1,6 +1,9 @@
 #include "ui/frames/FrameBase.h"
 
+#include <vector>
+
 #include "platform/core/Object.h"
+#include "platform/screen/Button.h"
 #include "ui/frames/FrameManager.h"
 
 void FrameBase::Init(FrameManager* manager) {
@@ -43,4 +46,14 @@ void FrameBase::FinishHide(const std::function<void()>& onCompleted) {
     if (onCompleted) onCompleted();
     if (FrameManager* m = uiManager.Get(); m && m->CallbackHide.listenerCount() > 0)
         m->CallbackHide.Invoke();
+}
+
+void FrameBase::Back() {
+    std::vector<platform::Button*> buttons;
+    gameObject()->GetComponentsInChildren<platform::Button>(buttons);
+    for (platform::Button* button : buttons)
+        if (button->gameObject()->name == CLOSE_BUTTON_NAME) {
+            button->Press();
+            return;
+        }
 }

@@ -6,8 +6,14 @@
 //
 // The game's frames derive from it and override Init, OnShow (to refresh their content,
 // calling the base) and Hide.
+//
+// The device back key steps back from the top frame (Back): by default it presses the
+// frame's close button, the shown button named "Close" among its children, so the key does
+// what that button does (sound, interstitial and all). A frame without one (the home screen,
+// the level HUD, the result screens) stays; a frame may override Back.
 
 #include <functional>
+#include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -32,6 +38,10 @@ public:
     // Resets the show animation and plays the hide animation unless `instant`; then
     // deactivates, runs `onCompleted` and the manager's CallbackHide.
     virtual void Hide(std::function<void()> onCompleted = nullptr, bool instant = false);
+    // What the back key does when this frame is on top.
+    virtual void Back();
+
+    static constexpr std::string_view CLOSE_BUTTON_NAME = "Close";
 
 private:
     void FinishHide(const std::function<void()>& onCompleted);
