@@ -70,6 +70,9 @@ public:
     // Where the hero lands on `floor` (world units), as the floor places him.
     static platform::Vector3 LandingPoint(const FloorBase& floor);
 
+    // The finger's world point, from the primary pointer and the main camera.
+    static platform::Vector2 FingerPoint();
+
     // The two decisions of a held frame: which gesture this is, and the floor under the finger.
     void CheckStyleMove();
     void RaycastObject();
@@ -99,8 +102,6 @@ private:
     // Puts the marker on the floor a release would send the hero to, given the enemy floor
     // under the finger (may be null).
     void PlaceMarker(FloorEnemy* underFinger);
-    // The finger's world point, from the primary pointer and the main camera.
-    static platform::Vector2 FingerPoint();
     // The enemy floor whose collider holds the point, or null.
     FloorEnemy* FloorAt(platform::Vector2 point) const;
 

@@ -1,19 +1,39 @@
 #include "GameScenes.h"
+#include "meta/castle/CastleFrame.h"
+#include "meta/castle/CastleSceneBuilder.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/screen/RectTransform.h"
+#include "ui/frames/FrameManager.h"
 #include "ui/kit/Palette.h"
 #include "ui/kit/ScreenKit.h"
+#include "ui/widgets/TextNotify.h"
 
 namespace app {
 
 using namespace platform;
-using namespace ScreenKit;
 
+// The castle: its world from the castle work, and over it the castle frame (title and the way
+// home) with the floating notice above it.
 void BuildCastleScene(Scene& scene) {
-    AddCamera(scene, Color::FromHex(Palette::NIGHT));
-    Object* canvas = AddCanvas(scene, "Castle Canvas", 0);
-    AddLabel(canvas, "Title", "Castle", Palette::SCREEN_TITLE_FONT, 560);
-    AddHomeButton(canvas);
+    CastleSceneBuilder::Build(scene);
+    CastleFrame::Register();
+    ActivationBatch batch;  // the frame manager and the notice wake once they are set up
+
+    Object* canvas = ScreenKit::AddCanvas(scene, "Castle Canvas", 0);
+    RectTransform* frames = RectTransform::Of(canvas->CreateChild("Frames"));
+    frames->Stretch();
+    auto* manager = canvas->AddComponent<FrameManager>();
+    manager->root = &frames->transform();
+    manager->AddFrameTemplate(CastleFrame::TEMPLATE_NAME);
+    if (!manager->lstFrameCollectes.empty()) manager->firstFrame = manager->lstFrameCollectes[0];
+
+    RectTransform* notice = RectTransform::Of(canvas->CreateChild("Notice"));
+    notice->SetSizeDelta({Palette::LABEL_WIDTH, 120});
+    notice->gameObject()->AddComponent<TextNotify>();
+    ScreenKit::AddLabel(notice->gameObject(), "Notify", "", Palette::LINE_FONT, 0,
+                        Color::FromHex(Palette::GOLD_LIGHT));
 }
 
 }  // namespace app
