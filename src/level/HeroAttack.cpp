@@ -74,26 +74,7 @@ void HeroAttack::AttackEnemy(EnemyNormal* charCompare, ::CharID weapon_,
 }
 
 std::string HeroAttack::RandomAttack(const std::vector<std::string>& lstNameAttack) {
-    lstAttackCoppy.assign(lstNameAttack.begin(), lstNameAttack.end());
-    if (lstAttackCoppy.empty()) {
-        platform::Log::Error("[HeroMain] no attack animation to draw from");
-        return {};
-    }
-    Extentions::Shuffle(lstAttackCoppy);
-    auto unused = std::find_if(lstAttackCoppy.begin(), lstAttackCoppy.end(), [this](const auto& n) {
-        return std::find(lstAttackCache.begin(), lstAttackCache.end(), n) == lstAttackCache.end();
-    });
-    std::string name;
-    if (unused != lstAttackCoppy.end() && !unused->empty()) {
-        name = *unused;
-    } else {
-        // Every name of the cycle was used: a new cycle starts.
-        lstAttackCache.clear();
-        name = lstAttackCoppy.front();
-    }
-    lstAttackCache.push_back(name);
-    platform::Log::Debug("[HeroMain] Log name Attack:" + name);
-    return name;
+    return attackCycle.Draw(lstNameAttack);
 }
 
 void HeroAttack::OnAttackEvent(const std::string& name) {

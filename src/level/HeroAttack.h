@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/CharID.h"
+#include "level/AttackCycle.h"
 #include "level/Direct.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -49,7 +50,7 @@ public:
     platform::Vector3 ForceFor(Direct direct, const EnemyNormal* enemy) const;
 
     EnemyNormal* EnemyTarget() const { return enemyTarget.Get(); }
-    const std::vector<std::string>& AttackCache() const { return lstAttackCache; }
+    const std::vector<std::string>& AttackCache() const { return attackCycle.Cache(); }
 
     template <class V>
     void Fields(V& v) {
@@ -75,6 +76,5 @@ private:
     ::CharID weapon = ::CharID::NONE;
     std::function<void()> callback;
     platform::Ref<::Weapon> weaponData;
-    std::vector<std::string> lstAttackCache;
-    std::vector<std::string> lstAttackCoppy;
+    AttackCycle attackCycle;
 };
