@@ -10,6 +10,7 @@
 #include "meta/collection/CollectionController.h"
 #include "meta/settings/SoundManager.h"
 #include "platform/core/Object.h"
+#include "platform/render/ParticleSystem.h"
 #include "ui/kit/ButtonWiring.h"
 #include "ui/widgets/ItemStackView.h"
 
@@ -59,6 +60,18 @@ void VictoryPanel::OnShow(std::function<void()> onCompleted, bool instant) {
     if (paidByVideo) {
         StopAllRoutines();
         reveal = StartRoutine(RevealNothanks());
+    }
+    PlayCelebration(true);
+}
+
+void VictoryPanel::PlayCelebration(bool play) {
+    platform::Object* effect = particleEfx.Get(this);
+    if (!effect) return;
+    std::vector<platform::ParticleSystem*> systems;
+    effect->GetComponentsInChildren(systems, true);
+    for (platform::ParticleSystem* particles : systems) {
+        particles->Stop(true);
+        if (play) particles->Play();
     }
 }
 
@@ -135,5 +148,6 @@ void VictoryPanel::Hide(std::function<void()> onCompleted, bool instant) {
 
 void VictoryPanel::OnDisable() {
     StopAllRoutines();
+    PlayCelebration(false);
     FrameBase::OnDisable();
 }

@@ -34,6 +34,8 @@ public:
     platform::ChildRef<platform::Text> txt_bonus2{"Panel/Reward"};
     platform::ChildRef<platform::Button> btn_Nothanks{"Panel/NoThanks"};
     platform::ChildRef<platform::Object> girl{"Panel/Girl"};
+    // The celebration; its particle systems and their children's play when the panel opens.
+    platform::ChildRef<platform::Object> particleEfx{"Confetti"};
     std::string win = "sounds/goal";
     // The fields of the bar ("Panel/Spin/Bar/Field<i>"), left to right, and their multipliers.
     std::vector<int> lstMultiplier{2, 3, 5, 3, 2};
@@ -60,6 +62,8 @@ private:
     // Flies the reward in, adds it when it lands and starts the next level; hides the panel.
     void Pay(ItemStack reward);
     platform::Routine RevealNothanks();
+    // Starts the celebration afresh, or stops it and clears what is in the air.
+    void PlayCelebration(bool play);
 
     platform::RoutineId reveal = 0;
     bool paid = false;          // this opening's payment has started

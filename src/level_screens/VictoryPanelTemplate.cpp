@@ -1,6 +1,6 @@
-// The look of the victory screen: a panel with its ribbon, the princess when the level held
-// one, the multiplier bar with its swinging arrow, the reward on offer, the bonus button with
-// its video badge and the small decline button.
+// The look of the victory screen: a panel with its ribbon, the princess dancing when the level
+// held one, confetti, the multiplier bar with its swinging arrow, the reward on offer, the bonus
+// button with its video badge and the small decline button.
 
 #include <fmt/format.h>
 
@@ -10,9 +10,14 @@
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/render/ParticleSetup.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Sprites.h"
 #include "platform/screen/Image.h"
+#include "platform/screen/ParticleGraphic.h"
 #include "platform/screen/RectTransform.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonGraphic.h"
 #include "ui/kit/Palette.h"
 #include "ui/kit/ScreenKit.h"
 #include "ui/widgets/ItemStackView.h"
@@ -68,6 +73,37 @@ void AddBar(Object* panel, const std::vector<int>& multipliers) {
     tip->space = SPIN_SPACE;
 }
 
+// The princess cheering over the bar, standing on her box's bottom edge.
+void AddGirl(Object* panel) {
+    RectTransform* rt = Element(panel, "Girl", {420, 340}, {0, 180});
+    rt->SetPivot({0.5f, 0});
+    Object* o = rt->gameObject();
+    auto* figure = o->AddComponent<SkeletonAnimation>();
+    figure->skeletonName = "princess";
+    figure->initialAnimation = "dance";
+    o->AddComponent<SkeletonGraphic>()->sizing = SkeletonGraphic::Sizing::Fit;
+}
+
+// A confetti emitter `name` of the effect `effect`, its middle at `position` from the top
+// middle of the screen.
+void AddConfetti(Object* parent, const char* name, const char* effect, Vector2 position) {
+    Object* o = parent->CreateChild(name);
+    ScreenKit::Place(o, {0.5f, 1}, position);
+    auto* particles = o->AddComponent<ParticleSystem>();
+    ParticleSetup::Apply(*particles, effect);
+    particles->playOnAwake = false;
+    o->AddComponent<ParticleGraphic>();
+}
+
+// The celebration ("Confetti", over the panel): a burst thrown up from behind the ribbon,
+// and a light rain from the top edge for as long as the screen shows.
+void AddCelebration(Object* root) {
+    RectTransform* confetti = RectTransform::Of(root->CreateChild("Confetti"));
+    confetti->Stretch();
+    AddConfetti(confetti->gameObject(), "Burst", "effects/confetti_burst", {0, -420});
+    AddConfetti(confetti->gameObject(), "Rain", "effects/confetti_rain", {0, 30});
+}
+
 }  // namespace
 
 void VictoryPanel::Register() {
@@ -79,7 +115,7 @@ Object* VictoryPanel::BuildTemplate() {
     Object* root = Templates::Create(std::string(TEMPLATE_NAME));
     auto* frame = root->AddComponent<VictoryPanel>();
     Object* panel = ResultPanelLook::AddPanel(root, "VICTORY!");
-    Picture(panel, "Girl", "sprites/icons/PRINCESS", {300, 300}, {0, 330});
+    AddGirl(panel);
 
     AddBar(panel, frame->lstMultiplier);
     ScreenKit::AddLabel(panel, "Reward", "", Palette::HEADLINE_FONT, -170,
@@ -92,6 +128,7 @@ Object* VictoryPanel::BuildTemplate() {
                                            Color::FromHex(Palette::STONE_DARK), nullptr);
     decline->gameObject()->SetActive(false);
 
+    AddCelebration(root);
     ResultPanelLook::AddPopIn(frame, root);
     root->SetActive(false);
     return root;

@@ -11,9 +11,11 @@
 #include "level_screens/SpinArrow.h"
 #include "level_screens/VictoryPanel.h"
 #include "meta/collection/CollectionController.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/screen/RectTransform.h"
 #include "platform/sdk/FakeAdMediation.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "services/ads/GameAds.h"
 #include "support/Shots.h"
 #include "ui/frames/FrameManager.h"
@@ -182,6 +184,31 @@ TEST_F(VictoryTest, TheScreenMidSwingIsPictured) {
     EXPECT_GT(multiplier, 0);
     EXPECT_EQ(panel->txt_bonus2.Get(panel)->text(),
               fmt::format("+{}", Arrow()->ViewCol()->Model().Amount() * 100));
+}
+
+TEST_F(VictoryTest, ForALevelWithAPrincessSheDancesInTheConfettiMidSwing) {
+    GamePlayManager::levelPending = 10;  // an authored level with the princess to rescue
+    level.manager->PlayGame();
+    level.harness.RunFrames(2);
+    Open(10);
+    platform::Object* girl = panel->girl.Get(panel);
+    ASSERT_TRUE(Shown(girl));
+    auto* figure = girl->GetComponent<platform::SkeletonAnimation>();
+    ASSERT_TRUE(figure && figure->valid());
+    WaitForField();
+    level.harness.RunFor(0.4);
+    EXPECT_EQ(figure->state().GetCurrent(0).animationName(), "dance");
+    std::vector<platform::ParticleSystem*> confetti;
+    panel->particleEfx.Get(panel)->GetComponentsInChildren(confetti);
+    ASSERT_EQ(confetti.size(), 2u);
+    for (platform::ParticleSystem* particles : confetti)
+        EXPECT_GT(particles->particleCount(), 0);
+    shots::Shoot("towerkin_victory_shots", "victory_princess_mid_swing.png");
+
+    // Closed, nothing is left in the air for the next opening.
+    panel->Hide(nullptr, true);
+    for (platform::ParticleSystem* particles : confetti)
+        EXPECT_EQ(particles->particleCount(), 0);
 }
 
 TEST_F(VictoryTest, ThePrincessCheersOnlyForALevelThatHeldOne) {

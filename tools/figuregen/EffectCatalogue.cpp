@@ -32,6 +32,8 @@ struct Effect {
     float size[2] = {0.2f, 0.2f};
     float endSizeFactor = 0;
     std::string startColor = "ffffffff", endColor = "ffffff00";
+    std::vector<std::string> palette;  // each particle takes one; empty: white
+    bool local = false;                // moves with its emitter (a screen effect, in canvas units)
     float rotation[2] = {0, 0}, spin[2] = {0, 0};
     std::string sprite;  // empty: the shape
     std::string shape = "circle";
@@ -56,7 +58,7 @@ JsonValue ToJson(const Effect& e) {
     json["burstCount"] = e.burstCount;
     json["maxParticles"] = e.maxParticles;
     json["emitterSize"] = Pair(e.emitterSize);
-    json["simulationSpace"] = "world";
+    json["simulationSpace"] = e.local ? "local" : "world";
     json["startLifetime"] = Range(e.lifetime);
     json["startSpeed"] = Range(e.speed);
     json["direction"] = JsonNumber(e.direction);
@@ -67,6 +69,10 @@ JsonValue ToJson(const Effect& e) {
     json["endSizeFactor"] = JsonNumber(e.endSizeFactor);
     json["startColor"] = e.startColor;
     json["endColor"] = e.endColor;
+    JsonValue palette = JsonValue::array();
+    for (const std::string& colour : e.palette)
+        palette.push_back(colour);
+    json["palette"] = palette;
     json["startRotation"] = Range(e.rotation);
     json["angularVelocity"] = Range(e.spin);
     json["sprite"] = e.sprite;
@@ -188,6 +194,57 @@ std::vector<Effect> Effects() {
     sparkle.spin[0] = -180, sparkle.spin[1] = 180;
     sparkle.sprite = "effects/sparkle";
     list.push_back(sparkle);
+
+    // The celebration over the victory screen, in canvas units (1080 x 1920 reference).
+    const std::vector<std::string> confettiColours{"ffc233ff", "e8453cff", "5cc04aff", "3d8cf0ff",
+                                                   "b05ce8ff"};
+    Effect burst;
+    burst.name = "confetti_burst";
+    burst.comment =
+        "Confetti burst: paper bits of every colour thrown up behind the victory ribbon, "
+        "fluttering down";
+    burst.duration = 0.1f;
+    burst.burstCount = 90;
+    burst.maxParticles = 90;
+    burst.emitterSize = {500, 40};
+    burst.lifetime[0] = 2.2f, burst.lifetime[1] = 3.2f;
+    burst.speed[0] = 900, burst.speed[1] = 1700;
+    burst.direction = 90, burst.spread = 110;
+    burst.gravity = {0, -1500};
+    burst.drag = 1.2f;
+    burst.size[0] = 26, burst.size[1] = 40;
+    burst.endSizeFactor = 0.8f;
+    burst.startColor = "ffffffff", burst.endColor = "ffffff00";
+    burst.palette = confettiColours;
+    burst.rotation[1] = 360;
+    burst.spin[0] = -540, burst.spin[1] = 540;
+    burst.sprite = "effects/confetti";
+    burst.local = true;
+    list.push_back(burst);
+
+    Effect rain;
+    rain.name = "confetti_rain";
+    rain.comment =
+        "Confetti rain: paper bits drifting down from the top of the screen while the "
+        "victory screen shows";
+    rain.duration = 1;
+    rain.looping = true;
+    rain.rateOverTime = 14;
+    rain.maxParticles = 80;
+    rain.emitterSize = {1200, 0};
+    rain.lifetime[0] = 4, rain.lifetime[1] = 5.5f;
+    rain.speed[0] = 150, rain.speed[1] = 350;
+    rain.direction = -90, rain.spread = 50;
+    rain.gravity = {0, -120};
+    rain.size[0] = 22, rain.size[1] = 34;
+    rain.endSizeFactor = 1;
+    rain.startColor = "ffffffff", rain.endColor = "ffffff40";
+    rain.palette = confettiColours;
+    rain.rotation[1] = 360;
+    rain.spin[0] = -300, rain.spin[1] = 300;
+    rain.sprite = "effects/confetti";
+    rain.local = true;
+    list.push_back(rain);
     return list;
 }
 
@@ -232,6 +289,15 @@ std::vector<std::pair<std::string, Svg>> Pictures() {
     spark.Plain();
     spark.Polygon(Star(c, c * 0.98f, c * 0.45f, 6), palette::kWhite);
     list.push_back({"spark", spark});
+
+    // A paper bit: a rectangle twice as long as wide in a square picture, so a turning
+    // particle shows its edge and its face in turn.
+    Svg confetti(s, s);
+    confetti.Plain();
+    confetti.Polygon(
+        {{s * 0.1f, s * 0.3f}, {s * 0.9f, s * 0.3f}, {s * 0.9f, s * 0.7f}, {s * 0.1f, s * 0.7f}},
+        palette::kWhite);
+    list.push_back({"confetti", confetti});
     return list;
 }
 

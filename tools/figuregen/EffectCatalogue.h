@@ -1,7 +1,7 @@
 #pragma once
 // EffectCatalogue: the particle set-ups of the board (blood, smoke, build and destroy dust,
-// the bomb blast, the coin sparkle), written as small JSON files under effects/ whose fields
-// are those of the particle system (assets/effects/README.md).
+// the bomb blast, the coin sparkle) and of the victory screen's confetti, written as small JSON
+// files under effects/ whose fields are those of the particle system (assets/effects/README.md).
 
 namespace figuregen {
 

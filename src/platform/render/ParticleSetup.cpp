@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Sprites.h"
@@ -61,6 +62,23 @@ public:
         if (!v) return;
         if (!v->is_string() || !Color::TryParseHex(v->get_ref<const std::string&>(), out)) Bad(key);
     }
+    // A list of colours, each as Colour reads one.
+    void Colours(const char* key, std::vector<Color>& out) {
+        const JsonValue* v = Find(key);
+        if (!v) return;
+        std::vector<Color> read;
+        bool good = v->is_array();
+        for (size_t i = 0; good && i < v->size(); ++i) {
+            Color c;
+            good =
+                (*v)[i].is_string() && Color::TryParseHex((*v)[i].get_ref<const std::string&>(), c);
+            read.push_back(c);
+        }
+        if (good)
+            out = std::move(read);
+        else
+            Bad(key);
+    }
     const JsonValue* Text(const char* key) {
         const JsonValue* v = Find(key);
         if (v && !v->is_string()) {
@@ -118,6 +136,7 @@ bool ParticleSetup::Apply(ParticleSystem& p, std::string_view assetPath) {
     r.Number("endSizeFactor", p.endSizeFactor);
     r.Colour("startColor", p.startColor);
     r.Colour("endColor", p.endColor);
+    r.Colours("palette", p.palette);
     r.Range("startRotation", p.startRotation);
     r.Range("angularVelocity", p.angularVelocity);
     if (const JsonValue* v = r.Text("shape"))

@@ -60,6 +60,7 @@ void ParticleSystem::Emit(int count) {
         p.size = Draw(startSize);
         p.rotation = Draw(startRotation);
         p.spin = Draw(angularVelocity);
+        if (!palette.empty()) p.tint = palette[Random::Range(0, static_cast<int>(palette.size()))];
         particles_.push_back(p);
         playing_ = true;
     }
@@ -111,10 +112,14 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::Submit(DrawList& list, const RenderView&) {
-    if (particles_.empty() || !ShouldDraw()) return;
+    if (particles_.empty() || drawnOnCanvas_ || !ShouldDraw()) return;
     Affine world = transform().LocalToWorld();
     bool local = simulationSpace == SimulationSpace::Local;
-    DrawState state = WorldState(world.tz);
+    AppendQuads(list, WorldState(world.tz), local ? world : Affine{}, material.color);
+}
+
+void ParticleSystem::AppendQuads(DrawList& list, const DrawState& state, const Affine& toSpace,
+                                 Color tint, const Rect* hole) const {
     QuadDesc q;
     q.texture = sprite                           ? sprite.texture
                 : shape == ParticleShape::Circle ? kCircleTexture
@@ -124,12 +129,15 @@ void ParticleSystem::Submit(DrawList& list, const RenderView&) {
         float t = p.age / p.lifetime;
         float size = p.size * Mathf::Lerp(1, endSizeFactor, t);
         if (size <= 0) continue;
-        q.color = Color::Lerp(startColor, endColor, t) * material.color;
+        q.color = Color::Lerp(startColor, endColor, t) * p.tint * tint;
         if (q.color.a <= 0) continue;
         Affine placed = QuadTransform(
             {p.position.x - size * 0.5f, p.position.y - size * 0.5f, size, size}, p.rotation);
-        q.transform = local ? world * placed : placed;
-        list.AddQuad(state, q);
+        q.transform = toSpace * placed;
+        if (hole)
+            list.AddQuadWithHole(state, q, *hole);
+        else
+            list.AddQuad(state, q);
     }
 }
 

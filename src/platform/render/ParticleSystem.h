@@ -6,6 +6,8 @@
 // changes size and colour from start to end over its lifetime. After Stop (or the end of a
 // non-looping duration) the live particles finish; then `onStopped` runs once.
 // Particles live in storage reserved for `maxParticles`, so playing allocates nothing.
+// A system on a screen element is drawn by the element's ParticleGraphic instead of in the
+// world; it then moves in the element's own units (canvas units).
 
 #include <functional>
 #include <vector>
@@ -50,6 +52,9 @@ public:
     float endSizeFactor = 0;  // end size = start size x this
     Color startColor = Color::White();
     Color endColor{1, 1, 1, 0};
+    // Each particle takes one of these at birth, multiplied with the start-to-end blend
+    // (confetti of several colours from one system); empty: white.
+    std::vector<Color> palette;
     FloatRange startRotation{0};    // degrees
     FloatRange angularVelocity{0};  // degrees per second
     Sprite sprite;                  // empty: the shape below
@@ -72,15 +77,24 @@ public:
     void Update() override;
     void Submit(DrawList& list, const RenderView& view) override;
 
+    // Adds the live particles to `list`: `toSpace` takes the system's space (its object's
+    // local units, or the world) into the draw space; `tint` multiplies every colour; nothing
+    // is drawn inside `hole` when one is given.
+    void AppendQuads(DrawList& list, const DrawState& state, const Affine& toSpace, Color tint,
+                     const Rect* hole = nullptr) const;
+    // Set by a ParticleGraphic on the same object, which draws the system on its canvas.
+    void SetDrawnOnCanvas(bool onCanvas) { drawnOnCanvas_ = onCanvas; }
+
 private:
     struct Particle {
         Vector2 position, velocity;
         float age = 0, lifetime = 1, size = 1, rotation = 0, spin = 0;
+        Color tint = Color::White();
     };
     void Simulate(float dt);
 
     std::vector<Particle> particles_;
-    bool playing_ = false, emitting_ = false, everPlayed_ = false;
+    bool playing_ = false, emitting_ = false, everPlayed_ = false, drawnOnCanvas_ = false;
     float cycleTime_ = 0, emitCarry_ = 0;
 };
 

@@ -22,8 +22,8 @@ ParticleSystem* NewSystem(Harness& h) {
 
 TEST(ParticleSetup, EveryShippedEffectLoadsWholeWithItsPicture) {
     Harness h;
-    for (const char* name :
-         {"blood", "smoke", "build_dust", "destroy_dust", "bomb_blast", "coin_sparkle"}) {
+    for (const char* name : {"blood", "smoke", "build_dust", "destroy_dust", "bomb_blast",
+                             "coin_sparkle", "confetti_burst", "confetti_rain"}) {
         SCOPED_TRACE(name);
         LogCapture log;
         ParticleSystem* p = NewSystem(h);

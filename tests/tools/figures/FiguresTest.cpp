@@ -352,7 +352,8 @@ TEST(Effects, EverySetUpHasTheParticleSystemsFieldsAndItsPicture) {
         {"startSize", "range"},     {"endSizeFactor", "number"},
         {"startColor", "color"},    {"endColor", "color"},
         {"startRotation", "range"}, {"angularVelocity", "range"},
-        {"sprite", "string"},       {"shape", "string"}};
+        {"sprite", "string"},       {"shape", "string"},
+        {"palette", "colors"}};
     auto fits = [](const JsonValue& v, const std::string& type) {
         auto pair = [&] {
             return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number();
@@ -364,7 +365,11 @@ TEST(Effects, EverySetUpHasTheParticleSystemsFieldsAndItsPicture) {
         if (type == "pair") return pair();
         if (type == "range")
             return v.is_number() || (pair() && v[0].get<float>() <= v[1].get<float>());
-        if (type == "color") return v.is_string() && v.get<std::string>().size() == 8;
+        auto color = [](const JsonValue& c) {
+            return c.is_string() && c.get<std::string>().size() == 8;
+        };
+        if (type == "color") return color(v);
+        if (type == "colors") return v.is_array() && std::all_of(v.begin(), v.end(), color);
         return false;
     };
     std::set<std::string> found;
@@ -389,8 +394,8 @@ TEST(Effects, EverySetUpHasTheParticleSystemsFieldsAndItsPicture) {
             EXPECT_GT(OpaquePixels(sprite + ".svg"), 0) << sprite;
         }
     }
-    for (const char* name :
-         {"blood", "smoke", "build_dust", "destroy_dust", "bomb_blast", "coin_sparkle"})
+    for (const char* name : {"blood", "smoke", "build_dust", "destroy_dust", "bomb_blast",
+                             "coin_sparkle", "confetti_burst", "confetti_rain"})
         EXPECT_TRUE(found.count(name)) << "no effect " << name;
 }
 
