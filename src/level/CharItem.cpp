@@ -61,7 +61,7 @@ void CharItem::PayReward(const ItemStack& reward, platform::Transform* parent) {
     CoinChest* coin = label ? label->GetComponent<CoinChest>() : nullptr;
     if (!coin) {
         // No label art: the reward is still paid.
-        CoinChest::Pay(reward);
+        CoinChest::Pay(reward, transform().GetPosition());
         return;
     }
     label->transform().SetPosition(transform().GetPosition());

@@ -23,7 +23,7 @@ bool ChestCS::GetWin(HeroMain* /*heroMain*/, std::function<void()> callback) {
         if (CoinChest* coin = label ? label->GetComponent<CoinChest>() : nullptr)
             coin->Active(reward);
         else
-            CoinChest::Pay(reward);
+            CoinChest::Pay(reward, self->transform().GetPosition());
         self->SetAnim(0, self->beforWin, false, callback);
     });
     return true;

@@ -2,17 +2,32 @@
 
 #include <fmt/format.h>
 
+#include "foundation/singleton/SceneLookup.h"
 #include "level/LevelServices.h"
+#include "meta/collection/CollectionController.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Sprites.h"
 #include "platform/tween/Tweens.h"
 
-void CoinChest::Pay(const ItemStack& reward) {
-    PlayerData* player = LevelServices::Player();
-    if (!player) return;
-    player->AddItem(reward);
-    LevelServices::SaveProgress();
+void CoinChest::Pay(const ItemStack& reward, platform::Vector3 from) {
+    // Holds nothing of the scene: a flight still in the air when the level is left lands and
+    // pays all the same (the flights outlive scene changes).
+    auto landed = [reward] {
+        PlayerData* player = LevelServices::Player();
+        if (!player) return;
+        player->AddItem(reward);
+        LevelServices::SaveProgress();
+    };
+    CollectionController* flights = SceneLookup::Find<CollectionController>();
+    platform::Camera* camera = platform::Camera::main();
+    if (!flights || !camera || reward.Amount() <= 0) {
+        landed();
+        return;
+    }
+    platform::Vector3 screen = camera->WorldToScreen(from);
+    flights->StartCollection(reward, {screen.x, screen.y, 0}, landed);
 }
 
 void CoinChest::Active(ItemStack reward_) {
@@ -45,7 +60,7 @@ void CoinChest::Active(ItemStack reward_) {
                 .OnComplete([self]() {
                     if (self) platform::Object::Destroy(self->gameObject());
                 });
-    Pay(reward);
+    Pay(reward, transform().GetPosition());
 }
 
 void CoinChest::OnDisable() {

@@ -1,6 +1,7 @@
 #pragma once
-// CoinChest: the floating "+10" over an opened chest or emerald. It pays its reward into the
-// inventory at once, then rises and fades out over timeDisable seconds.
+// CoinChest: the floating "+10" over an opened chest or emerald. It rises and fades out over
+// timeDisable seconds while its reward flies from it to the coin or key counter; the reward is
+// added to the player record when that flight lands.
 
 #include <string>
 
@@ -22,8 +23,9 @@ public:
     ItemStack reward;
 
     void Active(ItemStack reward);
-    // Adds the reward to the live player record (nothing without one) and saves it.
-    static void Pay(const ItemStack& reward);
+    // Flies the reward from a world point to its counter and adds it to the live player record
+    // (nothing without one) when it lands; at once when no flight can be made.
+    static void Pay(const ItemStack& reward, platform::Vector3 from);
     void OnDisable() override;
 
     // Builds the label's template (an icon and a number).

@@ -116,7 +116,7 @@ TEST(GamePlayManager, ALevelsEndReachesTheSaveFileWithoutWaitingForAQuit) {
          },
          1, 500},
         {"a skipped level", [](LevelScene& s) { s.manager->SkipLevel(); }, 1, 500},
-        {"a chest's coins", [](LevelScene&) { CoinChest::Pay(ItemStack(ItemID::COIN, 10)); }, 0,
+        {"a chest's coins", [](LevelScene&) { CoinChest::Pay(ItemStack(ItemID::COIN, 10), {}); }, 0,
          510},
     };
     for (const Case& c : cases) {

@@ -83,6 +83,40 @@ int CollectionController::InFlight() const {
     return queueItemDisplay.created - static_cast<int>(queueItemDisplay.items.size());
 }
 
+bool CollectionController::LandAll() {
+    platform::Transform* parent = icons.Get(this);
+    if (!parent) parent = &transform();
+    bool landed = false;
+    // A payment that lands may start another flight; each round lands what is in the air.
+    for (int round = 0; round < MAX_LAND_ROUNDS && InFlight() > 0; ++round) {
+        std::vector<platform::Ref<CollectionItem>> flying;
+        for (platform::Transform* child : parent->children())
+            if (auto* item = child->gameObject()->GetComponent<CollectionItem>();
+                item && item->InFlight())
+                flying.emplace_back(item);
+        if (flying.empty()) break;
+        for (const auto& item : flying)
+            if (CollectionItem* i = item.Get()) {
+                i->Land();
+                landed = true;
+            }
+    }
+    return landed;
+}
+
+void CollectionController::LandAllAndSave() {
+    if (!LandAll()) return;
+    if (DataManager* data = SceneLookup::Find<DataManager>()) data->SaveData();
+}
+
+void CollectionController::OnApplicationPause(bool paused) {
+    if (paused) LandAllAndSave();
+}
+
+void CollectionController::OnApplicationQuit() {
+    LandAllAndSave();
+}
+
 Vector3 CollectionController::Scatter(Vector3 center) const {
     float x = platform::Random::Range(-fRandom, fRandom);
     float y = platform::Random::Range(-fRandom, fRandom);

@@ -34,6 +34,7 @@ public:
     static constexpr int MAX_ICONS = 5;         // icons flown for one stack, whatever its amount
     static constexpr float ICON_DELAY = 0.05f;  // seconds between one icon and the next
     static constexpr int LEVEL_SCENE = 2;
+    static constexpr int MAX_LAND_ROUNDS = 4;  // landings that start flights, landed in turn
     static constexpr const char* TEMPLATE_NAME = "CollectionController";
 
     platform::Ref<CollectionItem> collecItemPref;  // template of one flying icon
@@ -73,6 +74,8 @@ public:
 
     // Icons flying now.
     int InFlight() const;
+    // Lands every flight at once, delivering what each carries; true when any was flying.
+    bool LandAll();
 
     // The manager's template: its canvas, backdrop, both counters and the icon template.
     static platform::Object* BuildTemplate();
@@ -80,6 +83,10 @@ public:
     void OnAwake() override;
     void Start() override;
     void Update() override;
+    // A game sent to the background or quitting may be ended before its icons arrive: they
+    // land at once and what they paid is saved, so no reward in the air is lost.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
 private:
     // Launches the stack's icons around `center` (each start scattered by fRandom);
@@ -89,6 +96,7 @@ private:
     void PlaceCounters(int sceneIndex);
     // One GetItem flight has ended; the backdrop goes when none is left.
     void ReleaseBackdrop();
+    void LandAllAndSave();
 
     // Run-time state: a copy starts with an empty pool of its own.
     struct Pool {

@@ -91,14 +91,28 @@ void CollectionItem::Move(Vector3 startPosition, Vector3 endPosition,
             .SetRealTime();
 }
 
-void CollectionItem::OnDisable() {
+void CollectionItem::Land() {
     if (!tween.IsActive()) return;
     tween.Kill();
+    transform().localScale = Vector3(0, 0, 1);
+    std::function<void()> callback = TakeCallback();
+    if (gameObject()->activeInHierarchy())
+        Retire();
+    else if (CollectionController* owner = controller.Get())
+        owner->Enqueue(this);
+    if (callback) callback();
+}
+
+void CollectionItem::OnDisable() {
+    if (!tween.IsActive()) return;
     // Put away mid-flight (its canvas hidden): it shrinks out of sight and goes back to the
     // pool, and still delivers what it carries, so a reward is never lost. When the game shuts
-    // down there is nothing left to pay into.
-    transform().localScale = Vector3(0, 0, 1);
-    if (CollectionController* owner = controller.Get()) owner->Enqueue(this);
-    std::function<void()> callback = TakeCallback();
-    if (callback && !platform::Engine::Current().TearingDown()) callback();
+    // down there is nothing left to pay into (a quit lands the flights before it saves).
+    if (platform::Engine::Current().TearingDown()) {
+        tween.Kill();
+        owed = nullptr;
+        if (CollectionController* owner = controller.Get()) owner->Enqueue(this);
+        return;
+    }
+    Land();
 }

@@ -39,6 +39,9 @@ public:
               std::function<void()> callback, float size);
 
     bool InFlight() const { return tween.IsActive(); }
+    // Ends the flight where it is: the icon goes back to the pool and what it carries is
+    // delivered now. Nothing happens when it is not flying.
+    void Land();
 
     // One icon on the screen: an image, drawn over everything else of its canvas.
     static platform::Object* BuildTemplate();
