@@ -18,6 +18,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlWindow.h"
+#include "platform/sdk/FakeAdMediation.h"
 #include "platform/sdk/Settings.h"
 #include "platform/system/Assets.h"
 #include "platform/system/DataDirectory.h"
@@ -36,6 +37,8 @@ constexpr double FIXED_STEP = 1.0 / 60.0;
 constexpr double DEFAULT_HEADLESS_SECONDS = 10;
 // A hidden window's loop runs this often at most when no event arrives.
 constexpr double HIDDEN_WAKE_SECONDS = 0.5;
+// Rewarded videos the autoplay's player watches to their reward; the rest are closed early.
+constexpr double AUTOPLAY_VIDEOS_WATCHED = 0.75;
 }  // namespace
 
 int Application::Run() {
@@ -70,6 +73,13 @@ int Application::Run() {
     // Nobody closes an ad during the autoplay: it closes by itself when a player first could
     // have, the same in a window as headless.
     GameAds::unattended = o.autoplay;
+    // The autoplay goes on through the result screens (a recording plays its one level), and
+    // there its videos are answered by the scripted ads: each watched or not as the seed
+    // decides, so a run repeats and the screens meet a video that was not watched too.
+    const bool throughScreens = o.autoplay && o.recordFile.empty();
+    if (throughScreens)
+        platform::AdMediation::Use(std::make_unique<platform::FakeAdMediation>())
+            .DecideRewardedBySeed(seed, AUTOPLAY_VIDEOS_WATCHED);
     if (o.demo)
         RegisterDemoScenes(engine);
     else
@@ -128,13 +138,19 @@ int Application::Run() {
         LevelAutoplay::Options play;
         // The autoplay starts the next level itself, not through the pointer, so a recording
         // could not replay it: a recorded autoplay plays its one level.
-        play.nextLevels = o.recordFile.empty();
+        play.nextLevels = throughScreens;
         if (!play.nextLevels) Log::Info("[Autoplay] Recording: only the first level is played");
-        play.onOutcome = [&levelLost](const LevelOutcome& outcome) {
-            std::printf("%s\n", outcome.Describe().c_str());
+        play.seed = seed;
+        auto print = [](const std::string& line) {
+            std::printf("%s\n", line.c_str());
             std::fflush(stdout);
-            levelLost |= !outcome.won;
         };
+        play.onOutcome = [&levelLost, print](const LevelOutcome& outcome) {
+            print(outcome.Describe());
+            levelLost |= !outcome.won && !outcome.skipped;
+        };
+        play.onReceipt = [print](const Receipt& receipt) { print(receipt.Describe()); };
+        play.onNote = print;
         // Ends as a quit does, so the game saves what the autoplay won.
         play.onFinished = [&engine] { engine.Quit(); };
         LevelAutoplay::Get().Start(std::move(play));

@@ -12,12 +12,8 @@
 #include "level/HeroMain.h"
 #include "level/LevelServices.h"
 #include "level/TowerCS.h"
-#include "level_screens/LosePanel.h"
-#include "level_screens/VictoryPanel.h"
-#include "platform/system/Assets.h"
 #include "platform/system/Log.h"
 #include "platform/time/Time.h"
-#include "ui/frames/FrameManager.h"
 
 namespace app {
 
@@ -49,23 +45,41 @@ const char* StatusName(HeroMain::Status s) {
 
 std::string LevelOutcome::Describe() const {
     if (won) return fmt::format("level {}: won", level);
+    if (skipped) return fmt::format("level {}: skipped after a video", level);
     return fmt::format("level {}: lost ({})", level, why);
+}
+
+std::string Receipt::Describe() const {
+    const char* what = item == ItemID::COIN ? "coin" : item == ItemID::KEY ? "key" : nullptr;
+    std::string name = what ? std::string(what) + (amount == 1 ? "" : "s") : ItemIDName(item);
+    return fmt::format("level {}: +{} {} from {}", level, amount, name, from);
 }
 
 LevelAutoplay::LevelAutoplay(platform::Engine& engine) {
     engine.AddStep(platform::Phase::LateUpdate, [this] { Step(); });
     EventDispatcher::AddListener<EventKey::EventResultGame>(this, &LevelAutoplay::OnResult);
+    EventDispatcher::AddListener<EventKey::LoadLevel>(this, &LevelAutoplay::OnLoadLevel);
+    EventDispatcher::AddListener<EventKey::IteamChange>(this, &LevelAutoplay::OnItemChange);
 }
 
 LevelAutoplay::~LevelAutoplay() {
     EventDispatcher::RemoveListener<EventKey::EventResultGame>(this, &LevelAutoplay::OnResult);
+    EventDispatcher::RemoveListener<EventKey::LoadLevel>(this, &LevelAutoplay::OnLoadLevel);
+    EventDispatcher::RemoveListener<EventKey::IteamChange>(this, &LevelAutoplay::OnItemChange);
 }
 
 void LevelAutoplay::Start(Options options) {
     options_ = std::move(options);
     outcomes_.clear();
+    receipts_.clear();
     unreported_.reset();
     result_.reset();
+    sceneResult_.reset();
+    nextLoaded_.reset();
+    claim_.reset();
+    draws_.seed(options_.seed);
+    lossLevel_ = -1;
+    lossesInARow_ = 0;
     hero_ = nullptr;
     phase_ = Phase::WaitLevel;
     since_ = Now();
@@ -190,8 +204,16 @@ void LevelAutoplay::Step() {
             break;
         case Phase::Between:
             ReportWhenSaved();
-            // A moment for the result to show before the next level is built.
-            if (!unreported_ && waited >= BETWEEN_SECONDS) NextLevel(manager);
+            // A moment for the result to show before its screen is looked at.
+            if (!unreported_ && waited >= BETWEEN_SECONDS) {
+                if (options_.nextLevels && manager)
+                    BeginScreens();
+                else
+                    Finish();
+            }
+            break;
+        case Phase::Screens:
+            StepScreens(manager);
             break;
         case Phase::Off:
         case Phase::Finished:
@@ -297,7 +319,8 @@ void LevelAutoplay::MoveDone() {
 }
 
 void LevelAutoplay::EndLevel(bool won, std::string why) {
-    unreported_ = LevelOutcome{level_, won, move_, std::move(why)};
+    unreported_ = LevelOutcome{level_, won, false, move_, std::move(why)};
+    sceneResult_ = result_;
     if (HeroGestures::Get().Busy()) HeroGestures::Get().Cancel();
     phase_ = Phase::Between;
     since_ = Now();
@@ -322,29 +345,10 @@ void LevelAutoplay::ReportWhenSaved() {
     if (options_.onOutcome) options_.onOutcome(outcome);
 }
 
-void LevelAutoplay::NextLevel(GamePlayManager* manager) {
-    const int next = level_ + 1;
-    if (!options_.nextLevels || !manager || level_ == GamePlayManager::LevelBonus ||
-        !platform::Assets::Exists(fmt::format("LevelData/Level_{}.json", next))) {
-        phase_ = Phase::Finished;
-        Log::Info(fmt::format("[Autoplay] {} levels played", outcomes_.size()));
-        if (options_.onFinished) options_.onFinished();
-        return;
-    }
-    hero_ = nullptr;
-    result_.reset();
-    // The autoplay starts the next level itself, so the result screen it leaves is closed.
-    if (FrameManager* frames = SceneLookup::Find<FrameManager>()) {
-        if (auto* victory = frames->GetFrame<VictoryPanel>();
-            victory && victory->isActiveAndEnabled())
-            victory->Hide(nullptr, true);
-        if (auto* lose = frames->GetFrame<LosePanel>(); lose && lose->isActiveAndEnabled())
-            lose->Hide(nullptr, true);
-    }
-    GamePlayManager::levelPending = next;
-    manager->PlayGame();
-    phase_ = Phase::WaitLevel;
-    since_ = Now();
+void LevelAutoplay::Finish() {
+    phase_ = Phase::Finished;
+    Log::Info(fmt::format("[Autoplay] {} levels played", outcomes_.size()));
+    if (options_.onFinished) options_.onFinished();
 }
 
 }  // namespace app

@@ -53,6 +53,8 @@ public:
     // ignored, as is any press once this opening's payment has started.
     void OnBonus();
     void OnNothanks();
+    // This opening's payment has started (its flight may still be in the air).
+    bool Paying() const { return paid; }
 
     // Whether the level holds a princess anywhere (her figure cheers on the screen).
     static bool HasPrincess(const LevelData& levelData);

@@ -1,6 +1,8 @@
 // Every authored level, played through the level scene with the pointer along the solver's
 // winning line (a drag of the hero onto each move's floor, a flick where he must go on), must
-// be won; after each move the scene must stand as the solver's rules say.
+// be won; after each move the scene must stand as the solver's rules say. After a level the
+// autoplay leaves it through its screens with the pointer: the victory screen's payment, the
+// defeat screen's replay and skip, the HUD's skip for a level it cannot play.
 
 #include <gtest/gtest.h>
 
@@ -8,11 +10,17 @@
 #include "LevelCheck.h"
 #include "data/DataManager.h"
 #include "level/GamePlayManager.h"
+#include "level/HeroMain.h"
+#include "level/LevelFixture.h"
 #include "level/PieceClasses.h"
+#include "meta/collection/CollectionController.h"
 #include "platform/core/Harness.h"
+#include "platform/core/Templates.h"
+#include "platform/sdk/FakeAdMediation.h"
 #include "platform/system/Assets.h"
 #include "platform/system/Log.h"
 #include "scenes/GameScenes.h"
+#include "services/ads/GameAds.h"
 #include "support/AssetOverrides.h"
 
 namespace app {
@@ -21,10 +29,20 @@ namespace {
 // The level scene as the game builds it, playing `level`, with the autoplay started on it.
 class AutoplayScene {
 public:
-    explicit AutoplayScene(int level, bool nextLevels = false, bool quickPace = false) {
+    // With `savedLevel`, the player has passed that many levels, and the scene has the ad
+    // manager over the scripted ads and the reward flights, as the game has.
+    explicit AutoplayScene(int level, bool nextLevels = false, bool quickPace = false,
+                           std::optional<int> savedLevel = std::nullopt) {
         RegisterPieceClasses();
-        harness.scene().Create("DataManager")->AddComponent<DataManager>();
+        auto* data = harness.scene().Create("DataManager")->AddComponent<DataManager>();
+        if (savedLevel) {
+            sdk = &platform::AdMediation::Use(std::make_unique<platform::FakeAdMediation>());
+            harness.scene().Create("GameAds")->AddComponent<GameAds>();
+            platform::Instantiate(
+                CollectionController::BuildTemplate()->GetComponent<CollectionController>());
+        }
         harness.RunFrames(1);
+        if (savedLevel) data->PlayerData().Level = *savedLevel;
         GamePlayManager::levelPending = level;
         BuildLevelScene(harness.scene());
         LevelAutoplay::Options options;
@@ -37,9 +55,22 @@ public:
         return harness.RunUntil([] { return LevelAutoplay::Get().Finished(); }, seconds);
     }
     const std::vector<LevelOutcome>& Outcomes() { return LevelAutoplay::Get().Outcomes(); }
+    const std::vector<Receipt>& Receipts() { return LevelAutoplay::Get().Receipts(); }
+
+    int SavedLevel() {
+        return harness.engine().FindFirstObjectOfType<DataManager>()->PlayerData().Level;
+    }
+    std::vector<std::string> Described() {
+        std::vector<std::string> lines;
+        for (const LevelOutcome& o : Outcomes())
+            lines.push_back(o.won || o.skipped ? o.Describe()
+                                               : fmt::format("level {}: lost", o.level));
+        return lines;
+    }
 
     platform::LogCapture log;
     platform::Harness harness{11};
+    platform::FakeAdMediation* sdk = nullptr;
 };
 
 std::vector<int> AuthoredLevels() {
@@ -97,13 +128,83 @@ TEST(Autoplay, ALevelTheSolverCannotWinIsReportedNotPlayed) {
     EXPECT_EQ(scene.Outcomes()[0].moves, 0);
 }
 
-TEST(Autoplay, GoesOnToTheNextLevelsAndStopsAfterTheLast) {
+TEST(Autoplay, GoesOnThroughTheVictoryScreenAndStopsAfterTheLastLevel) {
+    // No ad manager: no bonus video is ever watched, so each win ends in declining.
     AutoplayScene scene(98, true);
+    scene.harness.engine().FindFirstObjectOfType<DataManager>()->PlayerData().Level = 98;
     ASSERT_TRUE(scene.Play(1800));
-    ASSERT_EQ(scene.Outcomes().size(), 2u);
-    EXPECT_EQ(scene.Outcomes()[0].level, 98);
-    EXPECT_EQ(scene.Outcomes()[1].level, 99);
+    EXPECT_EQ(scene.Described(), (std::vector<std::string>{"level 98: won", "level 99: won"}));
     EXPECT_TRUE(scene.log.Contains("[Autoplay] 2 levels played"));
+    std::vector<std::string> screenPayments;
+    for (const Receipt& r : scene.Receipts())
+        if (r.from.starts_with("the victory screen")) screenPayments.push_back(r.Describe());
+    EXPECT_EQ(screenPayments, (std::vector<std::string>{
+                                  "level 98: +100 coins from the victory screen (no thanks)",
+                                  "level 99: +100 coins from the victory screen (no thanks)"}));
+    EXPECT_EQ(scene.SavedLevel(), 100);
+}
+
+// Level 98 is lost `losses` times in a row (the hero's number drops to 1 as he sets off for an
+// enemy of 3), then played as it comes; level 99 follows. All videos are watched.
+TEST(Autoplay, ADefeatIsReplayedOnceThenSkipped) {
+    const struct {
+        int losses;
+        std::vector<std::string> outcomes;
+    } cases[] = {
+        {1, {"level 98: lost", "level 98: won", "level 99: won"}},
+        {2,
+         {"level 98: lost", "level 98: lost", "level 98: skipped after a video", "level 99: won"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.losses);
+        AssetOverrides assets;
+        assets.SetLevel(98, LevelJson(5, TowerOf({FloorOf({Piece(CharID::E_Bua, 3)})})));
+        assets.SetLevel(99, LevelJson(5, TowerOf({FloorOf({Piece(CharID::E_Bua, 1)})})));
+        AutoplayScene scene(98, true, false, 98);
+        int lossesLeft = c.losses;
+        platform::Ref<HeroMain> weakened;
+        ASSERT_TRUE(scene.harness.RunUntil(
+            [&] {
+                auto* manager = scene.harness.engine().FindFirstObjectOfType<GamePlayManager>();
+                HeroMain* hero = manager ? manager->Hero() : nullptr;
+                if (lossesLeft > 0 && hero && hero != weakened.Get() &&
+                    manager->LevelLoaded() == 98 && hero->STTHero() == HeroMain::Status::ACTION) {
+                    hero->Cur_Power = 1;
+                    weakened = hero;
+                    --lossesLeft;
+                }
+                return LevelAutoplay::Get().Finished();
+            },
+            600));
+        EXPECT_EQ(scene.Described(), c.outcomes);
+        EXPECT_EQ(scene.SavedLevel(), 100);
+        EXPECT_EQ(scene.log.Count("[GamePlayManager] level 98 lost"), c.losses);
+    }
+}
+
+TEST(Autoplay, ALevelItCannotPlayIsSkippedFromTheHudAndUnwatchedVideosEndTheRun) {
+    const struct {
+        bool watched;
+        std::vector<std::string> outcomes;
+    } cases[] = {
+        {true, {"level 98: lost", "level 98: skipped after a video", "level 99: won"}},
+        {false, {"level 98: lost", "level 98: lost"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.watched);
+        AssetOverrides assets;
+        assets.SetLevel(98, LevelJson(5, TowerOf({FloorOf({Piece(CharID::E_Bua, 9)})})));
+        AutoplayScene scene(98, true, false, 98);
+        if (!c.watched)
+            scene.sdk->ScriptShows(platform::AdFormat::Rewarded, {platform::FakeAdEvent::Displayed,
+                                                                  platform::FakeAdEvent::Hidden});
+        ASSERT_TRUE(scene.Play(600));
+        EXPECT_EQ(scene.Described(), c.outcomes);
+        EXPECT_EQ(scene.SavedLevel(), c.watched ? 100 : 98);
+        if (!c.watched) {
+            EXPECT_EQ(scene.Outcomes().back().why, "no skip video of 3 was watched");
+        }
+    }
 }
 
 }  // namespace

@@ -25,6 +25,20 @@ void FakeAdMediation::ScriptShows(AdFormat format, std::vector<FakeAdEvent> even
     Of(format).stepSeconds = stepSeconds;
 }
 
+void FakeAdMediation::DecideRewardedBySeed(uint32_t seed, double earnedShare) {
+    rewardedDraws_.emplace(seed);
+    earnedShare_ = earnedShare;
+}
+
+std::vector<FakeAdEvent> FakeAdMediation::DrawRewardedShow() {
+    using E = FakeAdEvent;
+    // Drawn by hand from the generator's raw output: the standard distributions may differ
+    // between libraries, and a run must answer the same everywhere.
+    double draw = static_cast<double>((*rewardedDraws_)()) / 4294967296.0;
+    if (draw < earnedShare_) return {E::Displayed, E::RevenuePaid, E::RewardReceived, E::Hidden};
+    return {E::Displayed, E::Hidden};
+}
+
 void FakeAdMediation::InitializeSdk() {
     ++initializeCalls;
     if (!answerInitialize) return;
@@ -86,6 +100,7 @@ void FakeAdMediation::Show(AdFormat format, const std::string& adUnitId,
         return;
     }
     script.ready = false;
+    if (format == AdFormat::Rewarded && rewardedDraws_) script.showEvents = DrawRewardedShow();
     double delay = 0;
     for (FakeAdEvent event : script.showEvents) {
         queue_.Post([this, format, event] { Send(format, event, AdErrorCode::AdDisplayFailed); },

@@ -7,6 +7,8 @@
 // id. Install with AdMediation::Use().
 
 #include <deque>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,11 @@ public:
     // Defaults: interstitial displayed, revenue, hidden; rewarded displayed, revenue, reward,
     // hidden. An empty list never answers.
     void ScriptShows(AdFormat format, std::vector<FakeAdEvent> events, double stepSeconds = 0);
+    // From now on each rewarded show is either watched to its reward or closed before it, as
+    // drawn from a generator of its own seeded with `seed` (the engine's random source is left
+    // alone, so a seeded run plays the same): about `earnedShare` of them are watched. A run
+    // with the same seed gets the same answers in the same order.
+    void DecideRewardedBySeed(uint32_t seed, double earnedShare);
     // Sends one event for the ad of that format on the next poll.
     void Emit(AdFormat format, FakeAdEvent event, AdErrorCode code = AdErrorCode::AdDisplayFailed);
     // Makes an ad of that format ready (or not) without a load.
@@ -97,7 +104,12 @@ private:
     void Send(AdFormat format, FakeAdEvent event, AdErrorCode code);
     static double Now();
 
+    // The events of the next rewarded show when the seed decides them.
+    std::vector<FakeAdEvent> DrawRewardedShow();
+
     Script scripts_[3];
+    std::optional<std::mt19937> rewardedDraws_;
+    double earnedShare_ = 1;
     SdkEventQueue queue_;
     bool initialized_ = false;
 };
