@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "data/DataManager.h"
+#include "foundation/events/EventKey.h"
 #include "foundation/singleton/SceneLookup.h"
 #include "platform/core/Ref.h"
 #include "platform/render/RenderBackend.h"
@@ -219,6 +220,10 @@ void GameAds::OnRewardedHidden() {
     std::function<void(bool)> callback = std::exchange(rewardCallBack, nullptr);
     const bool earned = receiveReward;
     AdAudioPause::Current().Release(AdAudioHolder::Rewarded);
+    // Every video watched to its reward counts toward the daily "watch a video" quest.
+    if (earned)
+        Tarvo::Base::Events::EventDispatcher::Dispatch(
+            Tarvo::Base::Events::EventKey::QuestEvent(QuestID::WATCHADS, 1, CharID::NONE));
     if (callback) callback(earned);
     receiveReward = false;
     isRewardShowing = false;
