@@ -5,6 +5,10 @@
 
 #include "foundation/singleton/SceneLookup.h"
 #include "level_screens/LevelBonusFrame.h"
+#include "meta/daily/DailyFrame.h"
+#include "meta/lucky/LuckyPrizeFrame.h"
+#include "meta/quests/QuestFrame.h"
+#include "meta/spin/SpinFrame.h"
 #include "platform/system/Log.h"
 #include "services/startup/GameScene.h"
 #include "services/startup/SceneLoader.h"
@@ -42,10 +46,10 @@ const std::vector<OpenScreen>& OpenScreens() {
         {"shop", nullptr},
         {"library", nullptr},
         {"bonus", PushFrame(LevelBonusFrame::TEMPLATE_NAME)},
-        {"daily", nullptr},
-        {"quests", nullptr},
-        {"spin", nullptr},
-        {"lucky", nullptr},
+        {"daily", PushFrame(DailyFrame::TEMPLATE_NAME)},
+        {"quests", PushFrame(QuestFrame::TEMPLATE_NAME)},
+        {"spin", PushFrame(SpinFrame::TEMPLATE_NAME)},
+        {"lucky", PushFrame(LuckyPrizeFrame::TEMPLATE_NAME)},
         {"castle", LoadScene(GameScene::ByIndex::Castle)},
     };
     return table;

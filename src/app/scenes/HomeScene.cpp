@@ -5,6 +5,10 @@
 #include "foundation/singleton/SceneLookup.h"
 #include "level/GamePlayManager.h"
 #include "level_screens/LevelBonusFrame.h"
+#include "meta/daily/DailyFrame.h"
+#include "meta/lucky/LuckyPrizeFrame.h"
+#include "meta/quests/QuestFrame.h"
+#include "meta/spin/SpinFrame.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/screen/RectTransform.h"
@@ -65,6 +69,10 @@ void BuildHomeScene(Scene& scene) {
 
     // The home scene's frames, over the home screen.
     LevelBonusFrame::Register();
+    DailyFrame::Register();
+    QuestFrame::Register();
+    SpinFrame::Register();
+    LuckyPrizeFrame::Register();
     RectTransform* frames = RectTransform::Of(canvas->CreateChild("Frames"));
     frames->Stretch();
     auto* manager = canvas->AddComponent<FrameManager>();

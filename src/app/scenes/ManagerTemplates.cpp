@@ -3,6 +3,7 @@
 #include "Splash.h"
 #include "data/DataManager.h"
 #include "meta/collection/CollectionController.h"
+#include "meta/spin/ListenerManager.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/render/SortingLayers.h"
@@ -51,9 +52,16 @@ Object* BuildSceneLoader() {
 const std::vector<std::string>& ManagerTemplateNames() {
     // Country detection first, so its lookup starts earliest; then analytics, so it is ready
     // for the others' first events.
-    static const std::vector<std::string> names = {
-        "NetworkLocation",  "GameFirebase", "GameAppsflyer", "DataManager",         "GameAds",
-        "AppOpenAdManager", "NetworkTarvo", "SceneLoader",   "CollectionController"};
+    static const std::vector<std::string> names = {"NetworkLocation",
+                                                   "GameFirebase",
+                                                   "GameAppsflyer",
+                                                   "DataManager",
+                                                   "GameAds",
+                                                   "AppOpenAdManager",
+                                                   "NetworkTarvo",
+                                                   "SceneLoader",
+                                                   "CollectionController",
+                                                   ListenerManager::TEMPLATE_NAME};
     return names;
 }
 
@@ -74,6 +82,9 @@ void RegisterManagerTemplates() {
     Templates::RegisterBuilder("SceneLoader", BuildSceneLoader);
     Templates::RegisterBuilder(CollectionController::TEMPLATE_NAME,
                                CollectionController::BuildTemplate);
+    Templates::RegisterBuilder(ListenerManager::TEMPLATE_NAME, [] {
+        return BuildSimple<ListenerManager>(ListenerManager::TEMPLATE_NAME);
+    });
 }
 
 }  // namespace app

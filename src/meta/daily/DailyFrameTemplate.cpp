@@ -38,6 +38,7 @@ void AddDay(Object* panel, DailyFrame* frame, int index, Vector2 size, Vector2 p
     std::string name = fmt::format("Day{}", index + 1);
     RectTransform* cell = Element(panel, name.c_str(), size, position);
     Object* o = cell->gameObject();
+    o->AddComponent<Image>()->color = Color::Clear();  // the whole day takes the press
     // The glow first, so it is drawn behind the box.
     Image* glow = Picture(o, "Active", Sprites::Load("sprites/ui/box"), size + Vector2(36, 36));
     glow->color = Color::FromHex(Palette::GOLD);

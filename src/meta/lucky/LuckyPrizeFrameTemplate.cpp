@@ -34,6 +34,7 @@ void AddCard(Object* cards, LuckyPrizeFrame* frame, int index) {
     Vector2 at((static_cast<float>(index % 3) - 1) * GAP.x,
                (1 - static_cast<float>(index / 3)) * GAP.y);
     Object* card = Element(cards, name.c_str(), CARD, at)->gameObject();
+    card->AddComponent<Image>()->color = Color::Clear();  // the whole card takes the press
     Picture(card, "Front", Sprites::Load("sprites/ui/card_front"), CARD);
     RewardScreenLook::AddStackLabel(card, "Prize", {200, 200}, {0, 0}, Palette::BODY_FONT);
     Picture(card, "Cover", Sprites::Load("sprites/ui/card_back"), CARD)->transform().localScale =
