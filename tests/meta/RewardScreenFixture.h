@@ -11,6 +11,7 @@
 
 #include "data/GameDataFixture.h"
 #include "data/PlayerSaveFile.h"
+#include "level/PieceClasses.h"
 #include "meta/collection/CollectionController.h"
 #include "meta/spin/ListenerManager.h"
 #include "platform/core/Object.h"
@@ -34,6 +35,7 @@ protected:
         sdk = &platform::AdMediation::Use(std::make_unique<platform::FakeAdMediation>());
         analytics = &platform::AnalyticsClient::Use(std::make_unique<platform::FakeAnalytics>());
         StartAnalytics();
+        RegisterPieceClasses();  // the quest rows name the game's pieces
         data = StartDataManager();
         controller = platform::Instantiate(
             CollectionController::BuildTemplate()->GetComponent<CollectionController>());
