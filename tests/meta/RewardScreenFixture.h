@@ -93,8 +93,10 @@ protected:
         Tap(component->gameObject());
     }
 
-    // Until every reward flight has landed and its counter has pulsed (the payment runs then).
+    // Until every reward flight (started now or after a card has turned) has landed and its
+    // counter has pulsed: the payment runs then.
     void Land() {
+        h.RunFor(0.6);
         h.RunUntil([this] { return controller->InFlight() == 0; }, 5);
         h.RunFor(0.3);
     }
