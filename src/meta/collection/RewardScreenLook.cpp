@@ -19,7 +19,8 @@ using namespace platform;
 namespace RewardScreenLook {
 
 namespace {
-constexpr float CLOSE_SIZE = 150;
+constexpr float CLOSE_SIZE = 140;
+constexpr float TITLE_FONT = 92;  // the reward screens' titles are longer than the popups'
 constexpr float BADGE_SIZE = 70;
 }  // namespace
 
@@ -31,8 +32,11 @@ Object* AddScreen(FrameBase* frame, Object* root, std::string_view title, Vector
     float top = size.y / 2;
     if (Transform* ribbon = panel->transform().Find("Ribbon"))
         RectTransform::Of(ribbon->gameObject())->SetAnchoredPosition({0, top - 20});
-    if (Transform* label = panel->transform().Find("Title"))
+    if (Transform* label = panel->transform().Find("Title")) {
         RectTransform::Of(label->gameObject())->SetAnchoredPosition({0, top});
+        label->gameObject()->GetComponent<Text>()->fontSize = TITLE_FONT;
+    }
+    // On the panel's top-right corner, over the ribbon's tail.
     ScreenKit::AddPictureButton(panel, "Close", "sprites/ui/button_round_red", "sprites/ui/close",
                                 {CLOSE_SIZE, CLOSE_SIZE}, {1, 1}, {-30, -10}, nullptr);
     ResultPanelLook::AddPopIn(frame, root);
@@ -52,12 +56,11 @@ ItemStackView* AddStackLabel(Object* parent, const char* name, Vector2 size, Vec
                              float fontSize) {
     RectTransform* rt = ResultPanelLook::Element(parent, name, size, position);
     Object* o = rt->gameObject();
-    auto* view = o->AddComponent<ItemStackView>();
-    Image* icon = ResultPanelLook::Picture(o, "Icon", Sprite{}, size * 0.62f, {0, size.y * 0.14f});
+    auto* view = o->AddComponent<ItemStackView>();  // finds "Icon" and "Amount" by path
+    ResultPanelLook::Picture(o, "Icon", Sprite{}, size * 0.62f, {0, size.y * 0.14f});
     Text* amount = ScreenKit::AddLabel(o, "Amount", "", fontSize, -size.y * 0.34f);
     RectTransform::Of(amount->gameObject())->SetSizeDelta({size.x * 1.1f, fontSize * 1.4f});
-    view->icon = icon;
-    view->txt_Amount = amount;
+    amount->raycastTarget = false;
     return view;
 }
 

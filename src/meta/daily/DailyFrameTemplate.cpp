@@ -34,15 +34,20 @@ const ItemStack REWARDS[] = {
     {ItemID::KEY, 2},    {ItemID::COIN, 500}, {ItemID::Skin_2, 1},
 };
 
+// The box picture, its corners kept whatever the cell's shape.
+Sprite Box() {
+    return Sprites::Load("sprites/ui/box", 100, {0.5f, 0.5f}, {70, 70, 70, 70});
+}
+
 void AddDay(Object* panel, DailyFrame* frame, int index, Vector2 size, Vector2 position) {
     std::string name = fmt::format("Day{}", index + 1);
     RectTransform* cell = Element(panel, name.c_str(), size, position);
     Object* o = cell->gameObject();
     o->AddComponent<Image>()->color = Color::Clear();  // the whole day takes the press
     // The glow first, so it is drawn behind the box.
-    Image* glow = Picture(o, "Active", Sprites::Load("sprites/ui/box"), size + Vector2(36, 36));
+    Image* glow = Picture(o, "Active", Box(), size + Vector2(36, 36));
     glow->color = Color::FromHex(Palette::GOLD);
-    Picture(o, "Box", Sprites::Load("sprites/ui/box"), size);
+    Picture(o, "Box", Box(), size);
     ScreenKit::AddLabel(o, "Title", fmt::format("Day {}", index + 1), Palette::BODY_FONT,
                         size.y / 2 - 45, Color::FromHex(Palette::WOOD_DARK))
         ->outlineWidth = 0;
@@ -69,7 +74,7 @@ Object* DailyFrame::BuildTemplate() {
     Object* root = Templates::Create(std::string(TEMPLATE_NAME));
     auto* frame = root->AddComponent<DailyFrame>();
     Object* panel = RewardScreenLook::AddScreen(frame, root, "DAILY REWARD", PANEL);
-    ScreenKit::AddLabel(panel, "Hint", "Come back every day!", Palette::BODY_FONT, 560,
+    ScreenKit::AddLabel(panel, "Hint", "Come back every day!", Palette::BODY_FONT, 545,
                         Color::FromHex(Palette::WOOD_DARK))
         ->outlineWidth = 0;
     const float gap = DAY.x + 20;

@@ -1,10 +1,10 @@
-// The look of the lucky prize: the player's keys, nine cards in three rows (each a prize on a
-// card face, a back that covers it and a shade while it cannot be picked) and the buttons:
-// play for three keys, a key for a video, one more pick for a video.
+// The look of the lucky prize (the keys it costs show on the counter above every screen): nine
+// cards in three rows (each a prize on a card face, a back that covers it and a shade while it
+// cannot be picked) and the buttons: play for three keys, a key for a video, one more pick for a
+// video.
 
 #include <fmt/format.h>
 
-#include "level_screens/ItemListener.h"
 #include "level_screens/ResultPanelLook.h"
 #include "meta/collection/RewardScreenLook.h"
 #include "meta/lucky/LuckyPrizeFrame.h"
@@ -27,7 +27,7 @@ using ResultPanelLook::Picture;
 constexpr Vector2 PANEL{980, 1560};
 constexpr Vector2 CARD{250, 344};
 constexpr Vector2 GAP{290, 384};
-constexpr float CARDS_Y = 140;
+constexpr float CARDS_Y = 60;
 
 void AddCard(Object* cards, LuckyPrizeFrame* frame, int index) {
     std::string name = fmt::format("Card{}", index);
@@ -48,15 +48,6 @@ void AddCard(Object* cards, LuckyPrizeFrame* frame, int index) {
     frame->lstView.emplace_back("Panel/Cards/" + name);
 }
 
-void AddKeys(Object* panel) {
-    Object* keys = Element(panel, "Keys", {360, 120}, {0, 600})->gameObject();
-    Picture(keys, "Icon", Sprites::Load("sprites/icons/items/KEY"), {110, 110}, {-90, 0});
-    Text* amount = ScreenKit::AddLabel(keys, "Amount", "0", Palette::LINE_FONT, 0);
-    RectTransform::Of(amount->gameObject())->SetSizeDelta({200, 100});
-    RectTransform::Of(amount->gameObject())->SetAnchoredPosition({60, 0});
-    keys->AddComponent<ItemListener>()->itemID = ItemID::KEY;
-}
-
 }  // namespace
 
 void LuckyPrizeFrame::Register() {
@@ -68,7 +59,6 @@ Object* LuckyPrizeFrame::BuildTemplate() {
     Object* root = Templates::Create(std::string(TEMPLATE_NAME));
     auto* frame = root->AddComponent<LuckyPrizeFrame>();
     Object* panel = RewardScreenLook::AddScreen(frame, root, "LUCKY PRIZE", PANEL);
-    AddKeys(panel);
     Object* cards = Element(panel, "Cards", {900, 1150}, {0, CARDS_Y})->gameObject();
     for (int i = 0; i < CARDS; ++i)
         AddCard(cards, frame, i);
@@ -82,7 +72,7 @@ Object* LuckyPrizeFrame::BuildTemplate() {
     Button* key = RewardScreenLook::AddWideButton(panel, "AdsKey", "GET A KEY",
                                                   "sprites/ui/button_wide_blue", BUTTON, AT);
     ScreenKit::AddAdBadge(key->gameObject());
-    Button* pick = RewardScreenLook::AddWideButton(panel, "AdsPick", "ONE MORE CARD",
+    Button* pick = RewardScreenLook::AddWideButton(panel, "AdsPick", "ONE MORE",
                                                    "sprites/ui/button_wide_purple", BUTTON, AT);
     ScreenKit::AddAdBadge(pick->gameObject());
     root->SetActive(false);

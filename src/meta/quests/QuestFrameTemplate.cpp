@@ -27,6 +27,7 @@ constexpr Vector2 PANEL{980, 1560};
 constexpr Vector2 ROW{880, 220};
 constexpr Vector2 LIST{900, 1080};
 constexpr Vector2 TAB{400, 140};
+constexpr float TAB_FONT = 50;
 
 Text* Line(Object* parent, const char* name, const char* text, float size, Vector2 at, Vector2 box,
            unsigned color, TextAlign align = TextAlign::MiddleCenter) {
@@ -43,6 +44,7 @@ void AddTab(Object* tabs, const char* name, const char* caption, float x) {
     Button* tab =
         RewardScreenLook::AddWideButton(tabs, name, caption, "sprites/ui/tab_active", TAB, {x, 0});
     Object* o = tab->gameObject();
+    o->transform().Find("Caption")->gameObject()->GetComponent<Text>()->fontSize = TAB_FONT;
     // The tab's two faces: lit while its list shows, plain otherwise.
     o->GetComponent<Image>()->color = Color::Clear();
     Image* on = Picture(o, "On", Sprites::Load("sprites/ui/tab_active"), TAB);
@@ -73,10 +75,10 @@ Object* QuestView::BuildTemplate() {
     // Taken: a tick where the reward was.
     Picture(row, "Done", Sprites::Load("sprites/ui/icon_check"), {130, 130}, {320, 0});
     Object* open = Element(row, "Open", {240, 200}, {320, 0})->gameObject();
-    RewardScreenLook::AddStackLabel(open, "Reward", {110, 110}, {-60, 30}, 40);
-    Line(open, "Going", "Go on!", 40, {0, -60}, {220, 70}, Palette::STONE_DARK);
+    RewardScreenLook::AddStackLabel(open, "Reward", {100, 100}, {0, 45}, 38);
+    Line(open, "Going", "Go on!", 40, {0, -62}, {220, 70}, Palette::STONE_DARK);
     RewardScreenLook::AddWideButton(open, "Claim", "Claim", "sprites/ui/button_wide_green",
-                                    {220, 90}, {0, -55});
+                                    {210, 80}, {0, -62});
     auto* finish = open->AddComponent<DisplayObjects>();
     finish->lstObj = {"Going", "Claim"};
     auto* status = row->AddComponent<DisplayObjects>();
@@ -113,16 +115,16 @@ Object* QuestFrame::BuildTemplate() {
 
     Object* bottom = Element(panel, "Bottom", {900, 160}, {0, -660})->gameObject();
     Object* timer = Element(bottom, "Timer", {900, 160})->gameObject();
-    Line(timer, "Caption", "New quests in", Palette::BODY_FONT, {-130, 0}, {420, 80},
+    Line(timer, "Caption", "New quests in", Palette::BODY_FONT, {-180, 20}, {420, 80},
          Palette::WOOD_DARK, TextAlign::MiddleRight);
-    ScreenKit::AddLabel(timer, "Time", "00:00:00", Palette::LINE_FONT, 0)
-        ->gameObject()
-        ->AddComponent<CountDown>();
-    RectTransform::Of(timer->transform().Find("Time")->gameObject())->SetAnchoredPosition({200, 0});
+    Text* time = ScreenKit::AddLabel(timer, "Time", "00:00:00", Palette::LINE_FONT, 20);
+    RectTransform::Of(time->gameObject())->SetSizeDelta({340, 100});
+    RectTransform::Of(time->gameObject())->SetAnchoredPosition({210, 20});
+    time->gameObject()->AddComponent<CountDown>();
     Line(bottom, "Kept", "Achievements stay until they are done", Palette::BODY_FONT, {0, 0},
          {900, 80}, Palette::WOOD_DARK);
     Element(bottom, "Spare", {10, 10});
-    Line(bottom, "Renew", "New quests every day", 38, {0, -60}, {900, 60}, Palette::WOOD_DARK);
+    Line(bottom, "Renew", "New quests every day", 38, {0, -50}, {900, 60}, Palette::WOOD_DARK);
     auto* footers = bottom->AddComponent<DisplayObjects>();
     footers->lstObj = {"Timer", "Kept", "Spare", "Renew"};
 

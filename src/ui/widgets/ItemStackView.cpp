@@ -16,8 +16,10 @@ void ItemStackView::Show(const ItemStack& stack) {
                                            ItemIDName(stack.ItemID())));
     if (dynamic_cast<const SkinItemData*>(entry) && data->PlayerData().Enought(stack.ItemID()))
         itemStack = ItemStack(ItemID::COIN, OWNED_SKIN_COINS);
-    if (icon && entry) icon->sprite = entry->Icon();
-    if (txt_Amount) txt_Amount->SetText(FormatAmount(stack.Amount(), format));
+    platform::Image* image = icon ? icon.Get() : iconPart.Get(this);
+    platform::Text* amount = txt_Amount ? txt_Amount.Get() : amountPart.Get(this);
+    if (image && entry) image->sprite = entry->Icon();
+    if (amount) amount->SetText(FormatAmount(stack.Amount(), format));
 }
 
 std::string ItemStackView::FormatAmount(int amount, std::string_view format) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/ItemStack.h"
+#include "platform/core/ChildRef.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/screen/Image.h"
@@ -19,6 +20,10 @@ public:
 
     platform::Ref<platform::Image> icon;
     platform::Ref<platform::Text> txt_Amount;
+    // A label built in a template finds its parts by child path instead (a reference set in
+    // the template would point into the template, not into the copy).
+    platform::ChildRef<platform::Image> iconPart{"Icon"};
+    platform::ChildRef<platform::Text> amountPart{"Amount"};
     // "#,##0" groups thousands with ","; a format without "," writes the plain number.
     std::string format = "#,##0";
 
