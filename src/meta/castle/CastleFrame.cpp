@@ -4,7 +4,6 @@
 
 #include "platform/core/Templates.h"
 #include "platform/screen/RectTransform.h"
-#include "platform/screen/Text.h"
 #include "services/startup/GameScene.h"
 #include "services/startup/SceneLoader.h"
 #include "ui/kit/ButtonWiring.h"
@@ -19,9 +18,6 @@ void CastleFrame::Register() {
 platform::Object* CastleFrame::BuildTemplate() {
     platform::Object* root = platform::Templates::Create(std::string(TEMPLATE_NAME));
     platform::RectTransform::Of(root)->Stretch();
-    platform::Text* title = ScreenKit::AddLabel(root, "Title", "Castle", Palette::SCREEN_TITLE_FONT,
-                                                0, platform::Color::FromHex(Palette::GOLD_LIGHT));
-    ScreenKit::Place(title->gameObject(), {0.5f, 1}, {0, Palette::HOME_BUTTON_Y});
     platform::Button* back = ScreenKit::AddButton(
         root, "btn_Back", "Home", {Palette::HOME_BUTTON_WIDTH, Palette::HOME_BUTTON_HEIGHT}, 0,
         platform::Color::FromHex(Palette::BLUE), nullptr);

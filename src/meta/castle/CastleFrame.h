@@ -1,7 +1,7 @@
 #pragma once
-// CastleFrame: the castle's screen over the castle: its title and the back button, which goes
-// home through the scene loader. Its template is built once by BuildTemplate() and kept in the
-// template store under TEMPLATE_NAME.
+// CastleFrame: the castle's screen over the castle: the back button, which goes home through
+// the scene loader (the coin and key counters above it are the collection's). Its template is built
+// once by BuildTemplate() and kept in the template store under TEMPLATE_NAME.
 
 #include <string_view>
 

@@ -43,6 +43,8 @@ constexpr float COLUMN = CastleRoomBuilder::ROOM_WIDTH / 2;
 constexpr float GROUND = -7.6f;
 constexpr float COURTYARD_X = 2.7f;
 constexpr float COURTYARD_RANGE = 1.7f;
+// Seconds between the castle's interstitial requests.
+constexpr float CALL_ADS_SECONDS = 45;
 
 Price Coins(int amount) {
     Price price;
@@ -219,6 +221,8 @@ void Build(platform::Scene& scene) {
     Object* root = scene.Create("CastleManager");
     auto* manager = root->AddComponent<CastleManager>();
     manager->camera = camera;
+    // A player arranging the castle is not stopped by a full-screen ad every few seconds.
+    manager->timeCallAds = CALL_ADS_SECONDS;
     Object* castle = scene.Create("Castle");
     AddCastleBody(castle);
     for (const RoomEntry& entry : Rooms())
