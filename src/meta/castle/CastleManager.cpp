@@ -41,8 +41,8 @@ void CastleManager::Start() {
     for (auto& room : lstCastleRooms)
         if (room) room->Show();
     if (PlayerData* player = LevelServices::Player()) {
-        // By number: placing a character may append nothing, but a reference into the list
-        // is not kept across a call that could.
+        // Each record is found again by the character's number while it is placed, which
+        // never appends: the references stay valid through the loop.
         auto& records = player->CastleSave.lstCastleCharacterS;
         for (size_t i = 0; i < records.size(); ++i)
             PlaceCharacter(records[i]);
