@@ -27,7 +27,8 @@ const std::vector<std::string_view> RECORDS = {
     "foundation/events/EventKey", "meta/castle/CastleCharacterS", "meta/castle/CastleCharacterType",
     "meta/castle/CastleRoomS",    "meta/castle/CastleSave",       "meta/daily/DailySave",
     "meta/quests/LevelQuest",     "meta/quests/QuestData",        "meta/quests/QuestID",
-    "meta/quests/QuestMSave",     "meta/quests/QuestSave",        "meta/spin/SpinSave",
+    "meta/quests/QuestMSave",     "meta/quests/QuestSave",        "meta/settings/SettingSave",
+    "meta/spin/SpinSave",
 };
 
 // The layer of a path relative to src/ ("data/PlayerData.h"); none for a file outside the

@@ -3,6 +3,7 @@
 #include "Splash.h"
 #include "data/DataManager.h"
 #include "meta/collection/CollectionController.h"
+#include "meta/settings/SoundManager.h"
 #include "meta/spin/ListenerManager.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
@@ -56,6 +57,7 @@ const std::vector<std::string>& ManagerTemplateNames() {
                                                    "GameFirebase",
                                                    "GameAppsflyer",
                                                    "DataManager",
+                                                   "SoundManager",
                                                    "GameAds",
                                                    "AppOpenAdManager",
                                                    "NetworkTarvo",
@@ -70,6 +72,8 @@ void RegisterManagerTemplates() {
                                [] { return BuildSimple<GameFirebase>("GameFirebase"); });
     Templates::RegisterBuilder("DataManager",
                                [] { return BuildSimple<DataManager>("DataManager"); });
+    Templates::RegisterBuilder(std::string(SoundManager::TEMPLATE_NAME),
+                               SoundManager::BuildTemplate);
     Templates::RegisterBuilder("GameAds", [] { return BuildSimple<GameAds>("GameAds"); });
     Templates::RegisterBuilder("AppOpenAdManager",
                                [] { return BuildSimple<AppOpenAdManager>("AppOpenAdManager"); });

@@ -7,6 +7,7 @@
 #include "ManagerTemplates.h"
 #include "level/GamePlayManager.h"
 #include "level/PieceClasses.h"
+#include "meta/settings/SoundButton.h"
 #include "platform/core/Engine.h"
 #include "services/startup/GameScene.h"
 
@@ -16,6 +17,8 @@ void RegisterGameScenes(platform::Engine& engine, const GameStart& start) {
     // The piece classes must be known before the data manager reads the piece templates.
     RegisterPieceClasses();
     RegisterManagerTemplates();
+    // Before any screen is built, so every button of the game clicks.
+    SoundButton::GiveEveryButton();
     int next = GameScene::ByIndex::Home;
     if (start.level) {
         GamePlayManager::levelPending = *start.level;

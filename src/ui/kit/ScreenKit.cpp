@@ -21,6 +21,11 @@ using namespace platform;
 
 namespace {
 
+std::function<void(Button&)>& ButtonDecorator() {
+    static std::function<void(Button&)> decorate;
+    return decorate;
+}
+
 void SetUpCanvas(Object* object, int sortingOrder) {
     auto* canvas = object->AddComponent<Canvas>();
     canvas->sortingOrder = sortingOrder;
@@ -79,6 +84,17 @@ Text* AddLabel(Object* parent, std::string_view name, std::string_view text, flo
     return label;
 }
 
+void SetButtonDecorator(std::function<void(Button&)> decorate) {
+    ButtonDecorator() = std::move(decorate);
+}
+
+Button* MakeButton(Object* o) {
+    auto* button = o->AddComponent<Button>();
+    button->transition = ButtonTransition::Scale;
+    if (const auto& decorate = ButtonDecorator()) decorate(*button);
+    return button;
+}
+
 Button* AddButton(Object* parent, std::string_view name, std::string_view caption, Vector2 size,
                   float y, Color color, std::function<void()> onClick) {
     RectTransform* rt = RectTransform::Of(parent->CreateChild(std::string(name)));
@@ -97,8 +113,7 @@ Button* AddButton(Object* parent, std::string_view name, std::string_view captio
     faceImage->raycastTarget = false;
     Text* label = AddLabel(o, "Caption", caption, size.y * Palette::CAPTION_SHARE, 0);
     label->rectTransform()->Stretch();
-    auto* button = o->AddComponent<Button>();
-    button->transition = ButtonTransition::Scale;
+    Button* button = MakeButton(o);
     if (onClick) button->onClick.AddListener(std::move(onClick));
     return button;
 }
@@ -121,8 +136,7 @@ Button* AddPictureButton(Object* parent, std::string_view name, std::string_view
         image->preserveAspect = true;
         image->raycastTarget = false;
     }
-    auto* button = o->AddComponent<Button>();
-    button->transition = ButtonTransition::Scale;
+    Button* button = MakeButton(o);
     if (onClick) button->onClick.AddListener(std::move(onClick));
     return button;
 }

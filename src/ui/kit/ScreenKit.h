@@ -29,6 +29,11 @@ platform::Image* AddFullPanel(platform::Object* parent, std::string_view name,
 // A centred bold label with an ink outline, `y` units above the middle of its parent.
 platform::Text* AddLabel(platform::Object* parent, std::string_view name, std::string_view text,
                          float fontSize, float y, platform::Color color = platform::Color::White());
+// What every button the kit makes gets besides its look (the game's click sound); set once
+// at start-up, before the first template is built. Empty: nothing more.
+void SetButtonDecorator(std::function<void(platform::Button&)> decorate);
+// A button on `o`, whose own pictures are its face: the kit's pressed look and the decorator.
+platform::Button* MakeButton(platform::Object* o);
 // A button with an ink frame, a coloured face and a caption, centred `y` above the middle.
 platform::Button* AddButton(platform::Object* parent, std::string_view name,
                             std::string_view caption, platform::Vector2 size, float y,
