@@ -8,6 +8,8 @@
 #include "meta/daily/DailyFrame.h"
 #include "meta/lucky/LuckyPrizeFrame.h"
 #include "meta/quests/QuestFrame.h"
+#include "meta/settings/RatePanel.h"
+#include "meta/settings/SettingFrame.h"
 #include "meta/spin/SpinFrame.h"
 #include "platform/system/Log.h"
 #include "services/startup/GameScene.h"
@@ -40,8 +42,8 @@ const std::vector<OpenScreen>& OpenScreens() {
     // Add a screen's way in here when it is built.
     static const std::vector<OpenScreen> table = {
         {"home", [] {}},
-        {"settings", nullptr},
-        {"rate", nullptr},
+        {"settings", PushFrame(SettingFrame::TEMPLATE_NAME)},
+        {"rate", PushFrame(RatePanel::TEMPLATE_NAME)},
         {"skins", nullptr},
         {"shop", nullptr},
         {"library", nullptr},

@@ -8,6 +8,8 @@
 #include "meta/daily/DailyFrame.h"
 #include "meta/lucky/LuckyPrizeFrame.h"
 #include "meta/quests/QuestFrame.h"
+#include "meta/settings/RatePanel.h"
+#include "meta/settings/SettingFrame.h"
 #include "meta/spin/SpinFrame.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -77,6 +79,9 @@ void BuildHomeScene(Scene& scene) {
     frames->Stretch();
     auto* manager = canvas->AddComponent<FrameManager>();
     manager->root = &frames->transform();
+    SettingFrame::Register();
+    manager->AddFrameTemplate(SettingFrame::TEMPLATE_NAME);
+    manager->AddFrameTemplate(RatePanel::TEMPLATE_NAME);
 }
 
 }  // namespace app

@@ -48,12 +48,15 @@ void AddSwitchRow(Object* panel, const char* name, const char* caption, const ch
     hit->color = Color::Clear();
     ScreenKit::MakeButton(o);
 
-    Object* status = ResultPanelLook::Element(o, "Status", {140, 140}, {-330, 0})->gameObject();
+    // A disc behind the light pictures, so they stand out from the paper.
+    ResultPanelLook::Picture(o, "Disc", Sprites::Load("sprites/ui/button_round_blue"), {150, 150},
+                             {-330, 0});
+    Object* status = ResultPanelLook::Element(o, "Status", {110, 110}, {-330, 0})->gameObject();
     auto* statusGroup = status->AddComponent<DisplayObjects>();
     for (const char* state : {"on", "off"}) {
         const std::string picture = std::string("sprites/ui/icon_") + icon + "_" + state;
         const char* child = state[1] == 'n' ? "On" : "Off";
-        ResultPanelLook::Picture(status, child, Sprites::Load(picture), {140, 140});
+        ResultPanelLook::Picture(status, child, Sprites::Load(picture), {110, 110});
         statusGroup->lstObj.push_back(ChildRef<Object>{child});
     }
 

@@ -179,7 +179,9 @@ void SoundManager::PlayMusic(const AudioClipPtr& clip, float volumeScale, bool l
         start(false);
         return;
     }
-    Fade(music, MusicVolume(), 0, fadeDuration, [start] { start(true); });
+    // Out from where the channel is now: from the full music volume, a track playing at half
+    // of it would first jump up.
+    Fade(music, music->volume(), 0, fadeDuration, [start] { start(true); });
 }
 
 void SoundManager::StopMusic(float fadeDuration, std::function<void()> onComplete) {
@@ -198,7 +200,7 @@ void SoundManager::StopMusic(float fadeDuration, std::function<void()> onComplet
         stop();
         return;
     }
-    Fade(music, 1, 0, fadeDuration, std::move(stop));
+    Fade(music, music->volume(), 0, fadeDuration, std::move(stop));
 }
 
 void SoundManager::PlaySound(const AudioClipPtr& clip, float volumeScale) {

@@ -66,13 +66,15 @@ public:
     float VolumeSound();
     void SetVolumeSound(float volume);
 
-    // With music on and a positive fade: fades the channel out over `fadeDuration`, then
+    // With music on and a positive fade: fades the channel out from its volume now over
+    // `fadeDuration`, then
     // starts `clip` and fades it in over 1 s to MusicVolume x volumeScale. Without a fade it
     // starts at that volume at once. With music off the clip only waits in the channel, so
     // that switching music on plays it.
     void PlayMusic(const platform::AudioClipPtr& clip, float volumeScale, bool loop,
                    float fadeDuration);
-    // Fades the music from 1 to silence over `fadeDuration` (at once for none), stops it, then
+    // Fades the music from its volume now to silence over `fadeDuration` (at once for none),
+    // stops it, then
     // calls `onComplete`, which also runs when there is no music channel.
     void StopMusic(float fadeDuration, std::function<void()> onComplete);
     void PlaySound(const platform::AudioClipPtr& clip, float volumeScale);
