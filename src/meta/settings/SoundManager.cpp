@@ -94,8 +94,10 @@ bool SoundManager::MusicEnabled() {
 }
 
 bool SoundManager::SoundEnabled() {
-    SoundManager* manager = Find();
-    return !manager || manager->SettingS().SoundEnabled;
+    if (SoundManager* manager = Find()) return manager->SettingS().SoundEnabled;
+    // No manager (a test, a tool): the engine's mute switch of the effects says.
+    platform::Audio* audio = AudioService();
+    return !audio || !audio->IsBusMuted(platform::AudioBus::Sound);
 }
 
 bool SoundManager::VibrateEnabled() {

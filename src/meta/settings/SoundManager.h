@@ -5,7 +5,7 @@
 // at a time, and a new one cuts the running one short without its completion.
 //
 // The static calls are what level play and the screens use; they work with no manager in the
-// scene (tests, tools): clips then play at their plain volume with every switch on.
+// scene (tests, tools): clips then play at their plain volume.
 //
 // The settings are read on first use and written only when the application quits, loses focus
 // or is paused, not on each change.
@@ -46,7 +46,7 @@ public:
     // The music track by asset path; see the clip form below.
     static void PlayMusic(const std::string& clip, float volumeScale = MUSIC_SCALE,
                           bool loop = true, float fadeDuration = MUSIC_FADE);
-    // The switches; all on when there is no manager.
+    // The switches; with no manager all on, sound unless the engine mutes effects.
     static bool MusicEnabled();
     static bool SoundEnabled();
     static bool VibrateEnabled();
