@@ -4,7 +4,6 @@
 #include "level_screens/GamePanel.h"
 #include "level_screens/LosePanel.h"
 #include "level_screens/VictoryPanel.h"
-#include "meta/settings/RatePanel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -28,7 +27,6 @@ void BuildLevelScene(Scene& scene) {
     BagPanel::Register();
     VictoryPanel::Register();
     LosePanel::Register();
-    RatePanel::Register();
     ActivationBatch batch;  // the frame manager and the notice wake once they are set up
 
     Object* canvas = ScreenKit::AddCanvas(scene, "Game Canvas", 0);
@@ -40,7 +38,6 @@ void BuildLevelScene(Scene& scene) {
     manager->AddFrameTemplate(BagPanel::TEMPLATE_NAME);
     manager->AddFrameTemplate(VictoryPanel::TEMPLATE_NAME);
     manager->AddFrameTemplate(LosePanel::TEMPLATE_NAME);
-    manager->AddFrameTemplate(RatePanel::TEMPLATE_NAME);
     ButtonBack::AddBackKey(canvas);  // Escape closes the bag as its close button does
 
     RectTransform* notice = RectTransform::Of(canvas->CreateChild("Notice"));
