@@ -23,6 +23,10 @@
 
 namespace {
 
+// Where the view's middle stands: this far below the board's middle, the tower bases stand
+// above the HUD's bottom buttons and the banner under them on a 9:16 phone.
+constexpr float VIEW_Y = -1.4f;
+
 // The backdrops, one per skin, with the colour at the foot of their earth picture and whether
 // their sky has a sun (or moon) picture.
 struct Backdrop {
@@ -109,7 +113,9 @@ void BuildLevelScene(platform::Scene& scene) {
 
     platform::Object* cameraObject = scene.Create("Main Camera");
     cameraObject->tag = "MainCamera";
-    cameraObject->transform().localPosition = {0, 0, -10};
+    // The view stands a little low, so the board stands clear of the HUD's bottom buttons and
+    // the banner under them.
+    cameraObject->transform().localPosition = {0, VIEW_Y, -10};
     auto* camera = cameraObject->AddComponent<platform::Camera>();
     // The board is drawn at twice the 5-unit reference scale: a 10-unit base size shows the
     // hero's tower and the first enemy tower whole on 9:16, and the least half-width doubles

@@ -1,16 +1,25 @@
-// The home screen tells the player when his saved progress could not be read this session.
+// The home screen tells the player when his saved progress could not be read this session,
+// and offers the daily reward once a run, however often the player comes back to it.
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <filesystem>
 
 #include "data/DataManager.h"
+#include "foundation/singleton/SceneLookup.h"
+#include "meta/home/HomeFrame.h"
 #include "platform/core/Harness.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Templates.h"
 #include "platform/screen/Text.h"
 #include "platform/system/AtomicFile.h"
+#include "platform/system/Log.h"
 #include "scenes/GameScenes.h"
+#include "scenes/Scenes.h"
+#include "services/startup/GameScene.h"
+#include "services/startup/SceneLoader.h"
+#include "ui/frames/FrameManager.h"
 
 namespace app {
 namespace {
@@ -20,7 +29,7 @@ using platform::AtomicFile;
 // The home screen's notice about the save, or null when it shows none.
 const platform::Text* SaveNotice(platform::Scene& scene) {
     for (platform::Transform* root : scene.roots())
-        if (platform::Transform* notice = root->Find("Save Notice"))
+        if (platform::Transform* notice = root->Find("Save Notice Plate/Save Notice"))
             return notice->gameObject()->GetComponent<platform::Text>();
     return nullptr;
 }
@@ -48,6 +57,49 @@ TEST(HomeScene, ASaveThatCannotBeReadIsShownAsNotSaved) {
         EXPECT_EQ(notice->text(), "Your progress could not be read.");
         EXPECT_EQ(AtomicFile::Read(DataManager::FilePath()), R"({"Level":12})");
     }
+}
+
+// Stands in for the daily reward's frame: counts how often it is shown.
+class DailyStandIn : public platform::Cloneable<DailyStandIn, FrameBase> {
+public:
+    static inline int shows = 0;
+    void OnShow(std::function<void()> onCompleted, bool instant) override {
+        ++shows;
+        FrameBase::OnShow(std::move(onCompleted), instant);
+    }
+};
+
+TEST(HomeScene, TheDailyRewardIsOfferedOnceARun) {
+    platform::Harness harness;
+    platform::LogCapture log;
+    DailyStandIn::shows = 0;
+    const std::string daily(HomeFrame::DAILY_FRAME);
+    platform::Templates::RegisterBuilder(daily, [daily] {
+        platform::Object* root = platform::Templates::Create(daily);
+        root->AddComponent<DailyStandIn>();
+        root->SetActive(false);
+        return root;
+    });
+    RegisterGameScenes(harness.engine());
+    harness.LoadScene(GameScene::ByIndex::Logo);
+    auto top = [] {
+        FrameManager* frames = SceneLookup::Find<FrameManager>();
+        return frames ? frames->TopFrame() : nullptr;
+    };
+    auto activeScene = [&] { return harness.engine().ActiveScene().buildIndex(); };
+    ASSERT_TRUE(harness.RunUntil([&] { return top() && top()->gameObject()->name == daily; }, 5));
+    EXPECT_EQ(DailyStandIn::shows, 1);
+    top()->Hide(nullptr, true);
+    EXPECT_NE(dynamic_cast<HomeFrame*>(top()), nullptr);
+
+    // A level and back: the home screen shows again, without the daily reward.
+    SceneLoader::Instance()->LoadSceneAsyn(GameScene::ByIndex::Game);
+    ASSERT_TRUE(harness.RunUntil([&] { return activeScene() == GameScene::ByIndex::Game; }, 5));
+    SceneLoader::Instance()->LoadSceneAsyn(GameScene::ByIndex::Home);
+    ASSERT_TRUE(harness.RunUntil([&] { return activeScene() == GameScene::ByIndex::Home; }, 5));
+    harness.RunFor(1);
+    EXPECT_NE(dynamic_cast<HomeFrame*>(top()), nullptr);
+    EXPECT_EQ(DailyStandIn::shows, 1);
 }
 
 }  // namespace

@@ -97,8 +97,11 @@ TEST(OpenOption, EveryBuiltScreenOpensAfterTheLaunchWithoutAnError) {
 TEST(OpenOption, TheNamedScreenIsWhatTheLaunchEndsOn) {
     {
         OpenedLaunch launch("bonus");
-        ASSERT_TRUE(launch.harness.RunUntil([&] { return launch.TopFrame() != nullptr; }, 5));
-        EXPECT_EQ(launch.TopFrame()->gameObject()->name, "LevelBonusFrame");
+        auto bonusOnTop = [&] {
+            FrameBase* top = launch.TopFrame();
+            return top && top->gameObject()->name == "LevelBonusFrame";
+        };
+        EXPECT_TRUE(launch.harness.RunUntil(bonusOnTop, 5));
     }
     {
         OpenedLaunch launch("castle");

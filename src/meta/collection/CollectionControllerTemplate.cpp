@@ -19,7 +19,7 @@ namespace {
 
 // Above every scene's screens, below the scene loader's fade.
 constexpr int CANVAS_ORDER = 900;
-constexpr Vector2 COUNTER_SIZE{300, 110};
+constexpr Vector2 COUNTER_SIZE{340, 110};  // room for four digits beside the icon
 constexpr float COUNTER_MARGIN = 30;
 // In a level the counters stand under the HUD's right column of buttons.
 constexpr float LEVEL_COUNTERS_TOP = -Palette::HUD_COLUMN_DEPTH - COUNTER_MARGIN;
@@ -87,9 +87,10 @@ Object* CollectionController::BuildTemplate() {
     controller->collecItemPref = iconTemplate->GetComponent<CollectionItem>();
     controller->fRandom = 40;
     // Home: the two counters side by side in the top-right corner; in a level they stand
-    // one under the other there, below the level's top row of buttons.
-    controller->posHome = {-COUNTER_MARGIN, -COUNTER_MARGIN};
-    controller->posHomeKey = {-2 * COUNTER_MARGIN - COUNTER_SIZE.x, -COUNTER_MARGIN};
+    // one under the other there, below the level's top row of buttons. Both read coins first
+    // (left, or above), then keys.
+    controller->posHome = {-2 * COUNTER_MARGIN - COUNTER_SIZE.x, -COUNTER_MARGIN};
+    controller->posHomeKey = {-COUNTER_MARGIN, -COUNTER_MARGIN};
     controller->posGame = {-COUNTER_MARGIN, LEVEL_COUNTERS_TOP};
     controller->posGameKey = {-COUNTER_MARGIN,
                               LEVEL_COUNTERS_TOP - COUNTER_SIZE.y - COUNTER_MARGIN};

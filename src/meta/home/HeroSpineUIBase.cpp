@@ -17,20 +17,31 @@ void HeroSpineUIBase::AddSkin(const std::string& name) {
 }
 
 void HeroSpineUIBase::Dress(ItemID skinID, ItemID armorID) {
+    DressSkin(skinID);
+    DressArmor(armorID);
+}
+
+void HeroSpineUIBase::DressSkin(ItemID skinID) {
     DataManager* data = SceneLookup::Find<DataManager>();
     auto* skin = data ? dynamic_cast<const SkinItemData*>(data->GetItemDataByID(skinID)) : nullptr;
-    auto* armor =
-        data ? dynamic_cast<const ArmorItemData*>(data->GetItemDataByID(armorID)) : nullptr;
     if (skin)
         SetSkinByColor(skin->Color());
     else
         platform::Log::Error(
             fmt::format("[HeroSpineUIBase] No skin {} to dress in", static_cast<int>(skinID)));
-    if (armor)
-        AddSkin(armor->NameArmor());
-    else
+}
+
+void HeroSpineUIBase::DressArmor(ItemID armorID) {
+    DataManager* data = SceneLookup::Find<DataManager>();
+    auto* armor =
+        data ? dynamic_cast<const ArmorItemData*>(data->GetItemDataByID(armorID)) : nullptr;
+    if (!armor) {
         platform::Log::Error(
             fmt::format("[HeroSpineUIBase] No armor {} to dress in", static_cast<int>(armorID)));
+        return;
+    }
+    if (SpineUIBase* spine = Spine()) spine->TakeOffAddedSkins();
+    AddSkin(armor->NameArmor());
 }
 
 void HeroSpineUIBase::ShowWorn() {

@@ -15,9 +15,12 @@ public:
 
     void SetSkinByColor(platform::Color color);
     void AddSkin(const std::string& name);
-    // Tints with the colour of the skin `skinID` and adds the skin of the armor `armorID`
-    // (catalogue entries; an unknown one is logged and left off).
+    // Tints with the colour of the skin `skinID` and puts on the skin of the armor `armorID`
+    // in place of any armor worn before (catalogue entries; an unknown one is logged and left
+    // off). Either part alone: DressSkin, DressArmor.
     void Dress(ItemID skinID, ItemID armorID);
+    void DressSkin(ItemID skinID);
+    void DressArmor(ItemID armorID);
     // Dress() with the live player's worn skin and armor.
     void ShowWorn();
 

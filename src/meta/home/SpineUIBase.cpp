@@ -62,11 +62,23 @@ void SpineUIBase::AddSkin(const std::string& skinAdd) {
     if (!figure) return;
     // What is worn now: a named skin of the figure is kept under the new one.
     const platform::Skin* current = figure->skeleton().skin();
-    if (wornSkins.empty() && current && current->name() != "Skin")
+    if (wornSkins.empty() && current && current->name() != "Skin") {
         wornSkins.push_back(current->name());
+        ownSkinWorn = true;
+    }
     if (std::find(wornSkins.begin(), wornSkins.end(), skinAdd) == wornSkins.end())
         wornSkins.push_back(skinAdd);
     figure->skeleton().SetSkins(wornSkins);
+}
+
+void SpineUIBase::TakeOffAddedSkins() {
+    platform::SkeletonAnimation* figure = AnimSke();
+    if (!figure || wornSkins.empty()) return;
+    wornSkins.resize(ownSkinWorn ? 1 : 0);
+    if (wornSkins.empty())
+        figure->skeleton().SetSkin("");
+    else
+        figure->skeleton().SetSkins(wornSkins);
 }
 
 void SpineUIBase::OnDisable() {

@@ -42,6 +42,9 @@ public:
     void SetSkinByColor(platform::Color color);
     // Adds the figure's skin `skinAdd` to what it wears now (a combined skin named "Skin").
     void AddSkin(const std::string& skinAdd);
+    // Takes off every skin AddSkin put on, back to the figure's own; what changes what the
+    // figure wears (another armor) calls it first, so two never show together.
+    void TakeOffAddedSkins();
 
     // The figure, or null when the object has none or it failed to load.
     platform::SkeletonAnimation* AnimSke() const;
@@ -53,5 +56,6 @@ public:
 private:
     Callback evtComplate;
     std::vector<std::string> wornSkins;  // what the combined skin is made of
+    bool ownSkinWorn = false;            // wornSkins starts with the figure's own named skin
     int figureListener = 0;              // id of the completion listener, 0 when none
 };
