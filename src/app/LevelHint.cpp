@@ -32,6 +32,7 @@ LevelHintAnswer LevelHint::Ask(GamePlayManager& manager) {
             answer.verdict = LevelHintAnswer::Verdict::Move;
             answer.floor = scene->Floor(hint.floor);
             answer.flick = answer.floor == hero->Floor.Get();
+            answer.where = scene->FloorName(hint.floor);
             answer.movesLeft = hint.movesLeft;
             if (!answer.floor) {
                 answer.verdict = LevelHintAnswer::Verdict::NotReady;

@@ -9,24 +9,15 @@
 #include <string>
 
 #include "SceneBoard.h"
+#include "level_screens/LevelHintAnswer.h"
 
 class FloorBase;
 class GamePlayManager;
 
 namespace app {
 
-struct LevelHintAnswer {
-    enum class Verdict {
-        Move,        // `floor` is the next move of a shortest winning line
-        NoWayToWin,  // "No way to win from here: try again"
-        NotReady,    // the hero is busy, or the scene cannot be read (`why`)
-    };
-    Verdict verdict = Verdict::NotReady;
-    FloorBase* floor = nullptr;  // the floor to move the hero to
-    bool flick = false;          // it is the floor he stands on
-    int movesLeft = 0;           // moves of the line from here, this one included
-    std::string why;
-};
+// The answer is the game's own, so the HUD can show it.
+using LevelHintAnswer = ::LevelHintAnswer;
 
 class LevelHint {
 public:

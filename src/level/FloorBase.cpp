@@ -6,9 +6,11 @@
 #include "foundation/singleton/SceneLookup.h"
 #include "level/GamePlayManager.h"
 #include "level/HeroMain.h"
+#include "level/LevelTemplates.h"
 #include "level/PieceFactory.h"
 #include "level/TowerCS.h"
 #include "platform/core/Object.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/system/Log.h"
 #include "platform/tween/Tweens.h"
 
@@ -118,4 +120,10 @@ HeroMain* FloorBase::CreateHero(const CharData& data, platform::Vector3 position
     Hero = hero;
     if (GamePlayManager* manager = SceneLookup::Find<GamePlayManager>()) manager->SetHero(hero);
     return hero;
+}
+
+platform::Vector2 FloorBase::ProbeCenter() const {
+    if (auto* probe = GetComponent<platform::Collider2D>()) return probe->WorldShape().center;
+    platform::Vector3 base = transform().GetPosition();
+    return {base.x, base.y + LevelTemplates::FLOOR_HEIGHT / 2};
 }

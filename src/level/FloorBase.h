@@ -46,6 +46,9 @@ public:
     virtual void Clear();
 
     platform::Transform* HeroPosition() const { return heroPosition.Get(this); }
+    // The world point a drag lets the hero go at to land him here (and where a hint points):
+    // the middle of the floor's touch probe, or of its height without one.
+    platform::Vector2 ProbeCenter() const;
     // Moves the floor's local height by `hightFloor` over `timeMove` seconds.
     void Move(float hightFloor, float timeMove);
     // Slot i's transform, or null (logged) when the floor has no such slot.

@@ -138,11 +138,7 @@ platform::Vector2 HeroGestures::PointAt(int index) const {
 
 platform::Vector2 HeroGestures::DragTarget() const {
     FloorEnemy* floor = floor_.Get();
-    if (!floor) return target_;
-    if (auto* probe = floor->GetComponent<platform::Collider2D>())
-        return probe->WorldShape().center;
-    platform::Vector3 base = floor->transform().GetPosition();
-    return {base.x, base.y + LevelTemplates::FLOOR_HEIGHT / 2};
+    return floor ? floor->ProbeCenter() : target_;
 }
 
 bool HeroGestures::ToScreen(platform::Vector2 world, platform::Vector2& screen) const {

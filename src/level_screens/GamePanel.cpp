@@ -9,6 +9,7 @@
 #include "level/LevelServices.h"
 #include "level/PieceFactory.h"
 #include "level_screens/BagPanel.h"
+#include "level_screens/GamePanelHint.h"
 #include "level_screens/GamePanelWeapon.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
@@ -44,6 +45,8 @@ constexpr Vector2 ROUND{Palette::HUD_BUTTON, Palette::HUD_BUTTON};
 constexpr float ROW = Palette::HUD_MARGIN;
 constexpr float GOAL_Y = ROW + 115;
 constexpr float SKIP_Y = ROW + Palette::HUD_BUTTON + Palette::HUD_COLUMN_GAP;
+// The hint under the weapon block.
+constexpr float HINT_Y = SKIP_Y + Palette::HUD_BUTTON + Palette::HUD_COLUMN_GAP;
 // The width between the corner buttons, where the title and the goal stand.
 constexpr float MIDDLE_WIDTH = 1080 - 2 * (Palette::HUD_MARGIN + Palette::HUD_BUTTON / 2) - 20;
 
@@ -107,6 +110,10 @@ Object* GamePanel::BuildTemplate() {
     // Under Home, facing skip: in the sky, clear of the hero's tower on every window shape.
     Object* weapon = GamePanelWeapon::BuildBlock(root);
     ScreenKit::Place(weapon, TOP_LEFT, {m, -SKIP_Y});
+    RoundButton(root, "Hint", "yellow", "icon_hint", TOP_LEFT, {m, -HINT_Y});
+    // Last, so the hand points over everything else of the HUD.
+    GamePanelHint::AddHand(root);
+    root->AddComponent<GamePanelHint>();
 
     auto* frame = root->AddComponent<GamePanel>();
     // Shown: the title swells in.

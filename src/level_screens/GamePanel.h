@@ -2,7 +2,7 @@
 // GamePanel: the HUD frame over the board while a level is played. It shows the level's number
 // and goal, offers home, replay, skip (paid by a rewarded video), the castle button and the
 // weapon bag, flashes a red border for a second each time the hero is hurt, and carries the
-// weapon-for-a-video block. `ins` is the last panel created.
+// weapon-for-a-video block and the hint button (GamePanelHint). `ins` is the last panel created.
 
 #include <string>
 #include <string_view>

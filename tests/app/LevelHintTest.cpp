@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "HintScene.h"
 #include "LevelHint.h"
 #include "data/DataManager.h"
 #include "foundation/singleton/SceneLookup.h"
@@ -23,55 +24,6 @@
 
 namespace app {
 namespace {
-
-// The level scene playing `level`, with nobody at the pointer but the test.
-class HintScene {
-public:
-    explicit HintScene(int level) {
-        RegisterPieceClasses();
-        harness.scene().Create("DataManager")->AddComponent<DataManager>();
-        harness.RunFrames(1);
-        GamePlayManager::levelPending = level;
-        BuildLevelScene(harness.scene());
-    }
-
-    GamePlayManager* Manager() { return SceneLookup::Find<GamePlayManager>(); }
-    HeroMain* Hero() { return Manager() ? Manager()->Hero() : nullptr; }
-    bool Ended() {
-        HeroMain* hero = Hero();
-        return hero && (hero->STTHero() == HeroMain::Status::WIN ||
-                        hero->STTHero() == HeroMain::Status::DIE);
-    }
-    // The hero waits for the player, nothing moves and nothing covers the board.
-    bool AtRest() {
-        GamePlayManager* manager = Manager();
-        if (!manager || !Hero() || Hero()->STTHero() != HeroMain::Status::IDLE) return false;
-        if (HeroGestures::Get().Busy() || LevelServices::FullscreenAdShowing()) return false;
-        for (const auto& tower : manager->LstTowerEnemy())
-            if (tower && tower->STT() != TowerCS::Status::IDLE) return false;
-        return true;
-    }
-    // Runs until the scene has stayed at rest a little longer than a landed hero waits
-    // before he deals with his floor, or the level has ended.
-    bool Settle() {
-        double rest = 0;
-        return harness.RunUntil(
-            [&] {
-                rest = AtRest() ? rest + platform::Time::unscaledDeltaTime() : 0;
-                return Ended() || rest >= 0.8;
-            },
-            120);
-    }
-    bool Play(const LevelHintAnswer& answer) {
-        const bool sent = answer.flick
-                              ? HeroGestures::Get().Flick()
-                              : HeroGestures::Get().DragTo(dynamic_cast<FloorEnemy*>(answer.floor));
-        return sent && Settle();
-    }
-
-    platform::LogCapture log;
-    platform::Harness harness{11};
-};
 
 TEST(LevelHint, FollowedInTheSceneWinsTheLevel) {
     // A plain level, a castle with a key, generated levels with a chest and a boss, and the
@@ -99,14 +51,8 @@ TEST(LevelHint, FollowedInTheSceneWinsTheLevel) {
 }
 
 TEST(LevelHint, SaysSoWhenNoWayToWinIsLeft) {
-    // Level 2 read as a hero of 5 before floors of 7, 4 and a trap of -3: only 4, 7, trap
-    // wins; the trap first leaves 2, short of both, though the level goes on.
     AssetOverrides assets;
-    assets.SetLevel(2, R"({"floorHero":{"lstCharData":[{"charID":1,"power":5}]},)"
-                       R"("lstTowerData":[{"lstFloorData":[)"
-                       R"({"lstCharData":[{"charID":41,"power":7}]},)"
-                       R"({"lstCharData":[{"charID":41,"power":4}]},)"
-                       R"({"lstCharData":[{"charID":14,"power":-3}]}]}]})");
+    assets.SetLevel(2, TRAP_FIRST_LOSES);
     HintScene scene(2);
     ASSERT_TRUE(scene.Settle());
     LevelHint hint;

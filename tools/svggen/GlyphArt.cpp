@@ -115,6 +115,17 @@ void Play(Svg& svg) {
              Fill("white"));
 }
 
+void Bulb(Svg& svg) {
+    // A light bulb: the glass and its neck as one white silhouette, the grey screw base under.
+    Silhouette([&](const Painter& paint) {
+        svg.Circle(128, 100, 78, paint("white"));
+        svg.Polygon({{82, 138}, {174, 138}, {162, 178}, {94, 178}}, paint("white"));
+    });
+    svg.Rect(90, 176, 76, 50, 14, Fill("stone"));
+    svg.Rect(90, 194, 76, 12, 0, Flat("ink"));
+    svg.Path("M 104 66 Q 110 44 134 40", Stroke("gold", 14));
+}
+
 void Back(Svg& svg) {
     svg.Polygon({{24, 128}, {118, 40}, {118, 92}, {228, 92}, {228, 164}, {118, 164}, {118, 216}},
                 Fill("white"));
@@ -244,6 +255,7 @@ void SaveGlyphs(SpriteSet& set) {
         {"icon_vibration_off", VibrationOff, "vibration off: phone struck through"},
         {"icon_play", Play, "play: triangle"},
         {"icon_back", Back, "back: arrow to the left"},
+        {"icon_hint", Bulb, "hint: a light bulb (the next good move)"},
         {"icon_plus", Plus, "plus (buy more, on counters)"},
         {"icon_lock", DrawPadlock, "lock (locked cell, locked room)"},
         {"icon_check", DrawCheck, "check mark (done, claimed, worn)"},

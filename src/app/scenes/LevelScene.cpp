@@ -1,4 +1,5 @@
 #include "GameScenes.h"
+#include "SolverHintSource.h"
 #include "level/LevelSceneBuilder.h"
 #include "level_screens/BagPanel.h"
 #include "level_screens/GamePanel.h"
@@ -39,6 +40,9 @@ void BuildLevelScene(Scene& scene) {
     manager->AddFrameTemplate(VictoryPanel::TEMPLATE_NAME);
     manager->AddFrameTemplate(LosePanel::TEMPLATE_NAME);
     ButtonBack::AddBackKey(canvas);  // Escape closes the bag as its close button does
+
+    // The HUD's hint button asks the level solver through this.
+    scene.Create("LevelHint")->AddComponent<SolverHintSource>();
 
     RectTransform* notice = RectTransform::Of(canvas->CreateChild("Notice"));
     notice->SetSizeDelta({Palette::LABEL_WIDTH, 120});
