@@ -22,6 +22,15 @@ constexpr float STAR_GAP = 20;
 constexpr float STAR_Y = 60;
 // An unlit star: the star's shape, darkened.
 constexpr unsigned STAR_OUT = 0x8a819c;
+
+// The send button, usable or not; greyed while not, so the player sees he must pick first.
+void SetSendable(platform::Button* send, bool sendable) {
+    if (!send) return;
+    send->interactable = sendable;
+    if (platform::Transform* face = send->transform().Find("Face"))
+        face->gameObject()->GetComponent<platform::Image>()->color =
+            platform::Color::FromHex(sendable ? Palette::GREEN : Palette::STONE_DARK);
+}
 }  // namespace
 
 void RatePanel::Start() {
@@ -40,14 +49,14 @@ void RatePanel::Start() {
 void RatePanel::OnShow(std::function<void()> onCompleted, bool instant) {
     FrameBase::OnShow(std::move(onCompleted), instant);
     rate = -1;
-    if (platform::Button* send = btn_Rate.Get(this)) send->interactable = false;
+    SetSendable(btn_Rate.Get(this), false);
     for (auto& starRef : lstRateStar)
         if (RateStar* star = starRef.Get(this)) star->Active(false);
 }
 
 void RatePanel::OnSelect(int index) {
     rate = index;
-    if (platform::Button* send = btn_Rate.Get(this)) send->interactable = true;
+    SetSendable(btn_Rate.Get(this), true);
     for (auto& starRef : lstRateStar)
         if (RateStar* star = starRef.Get(this)) star->Active(false);
     for (auto& starRef : lstRateStar)
@@ -102,7 +111,7 @@ platform::Object* RatePanel::BuildTemplate() {
 
     Button* send = ScreenKit::AddButton(panel, "Rate", "Rate", {520, 170}, -300,
                                         Color::FromHex(Palette::GREEN), nullptr);
-    send->interactable = false;
+    SetSendable(send, false);
     Button* close = ScreenKit::AddButton(panel, "Close", "X", {120, 120}, 450,
                                          Color::FromHex(Palette::RED), nullptr);
     RectTransform::Of(close->gameObject())->SetAnchoredPosition({380, 450});
