@@ -72,8 +72,8 @@ FontLibrary::FontLibrary(Engine&) {
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, font] : fonts_)
-        TTF_CloseFont(font);
+    for (auto& [key, open] : fonts_)
+        TTF_CloseFont(open.font);
     fonts_.clear();
     if (ttfReady_) TTF_Quit();
 }
@@ -90,7 +90,12 @@ int FontLibrary::QuantisePixels(float pixels) {
 TTF_Font* FontLibrary::Font(FontStyle style, int pixels, int outline) {
     if (!available() || pixels <= 0) return nullptr;
     uint64_t key = FontKey(style, pixels, outline);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    ++asks_;
+    if (auto it = fonts_.find(key); it != fonts_.end()) {
+        it->second.lastAsked = asks_;
+        return it->second.font;
+    }
+    if (fonts_.size() >= kMaxOpenFonts) CloseLeastRecent();
     const std::string& path = style == FontStyle::Bold ? boldPath_ : regularPath_;
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixels);
     if (!font) {
@@ -99,8 +104,19 @@ TTF_Font* FontLibrary::Font(FontStyle style, int pixels, int outline) {
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     if (outline > 0) TTF_SetFontOutline(font, outline);
-    fonts_.emplace(key, font);
+    fonts_.emplace(key, OpenFont{font, asks_});
     return font;
+}
+
+// Callers use a font right after asking for it (a fill and its outline face at most), so the
+// least recently asked one is never in use.
+void FontLibrary::CloseLeastRecent() {
+    auto oldest = fonts_.begin();
+    for (auto it = fonts_.begin(); it != fonts_.end(); ++it)
+        if (it->second.lastAsked < oldest->second.lastAsked) oldest = it;
+    if (oldest == fonts_.end()) return;
+    TTF_CloseFont(oldest->second.font);
+    fonts_.erase(oldest);
 }
 
 int FontLibrary::MeasureWidth(TTF_Font* font, std::string_view text) {

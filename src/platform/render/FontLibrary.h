@@ -34,7 +34,12 @@ public:
 
     bool available() const { return !regularPath_.empty(); }
     // The font at this pixel size (outline > 0: the outline face); null without a font file.
+    // The pointer stays valid until kMaxOpenFonts other sizes have been asked for.
     TTF_Font* Font(FontStyle style, int pixels, int outline = 0);
+    // Open fonts kept at most. Each holds its face, shaping tables and glyph cache (a few
+    // hundred kilobytes); without a bound every size ever drawn or measured stays open.
+    static constexpr size_t kMaxOpenFonts = 24;
+    size_t openFonts() const { return fonts_.size(); }
     // Pixel sizes are rounded to steps (finer when small) so a label that is being scaled is
     // rasterised a few times, not on every frame.
     static int QuantisePixels(float pixels);
@@ -49,7 +54,14 @@ private:
     int MeasureWidth(TTF_Font* font, std::string_view text);
 
     std::string regularPath_, boldPath_;
-    std::unordered_map<uint64_t, TTF_Font*> fonts_;
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        uint64_t lastAsked = 0;
+    };
+    void CloseLeastRecent();
+
+    std::unordered_map<uint64_t, OpenFont> fonts_;
+    uint64_t asks_ = 0;
     std::string scratch_;
     bool ttfReady_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlContext.h"
 #include "platform/render/SdlEventMapper.h"
@@ -32,6 +34,23 @@ bool HasRealDisplay(std::string* why) {
         return false;
     }
     return true;
+}
+
+// Whether drawing through the graphics library can reach a graphics device. A Linux machine
+// without one (a server, a virtual display) would get a software emulation of it, which
+// loads a shader compiler and keeps a second copy of every texture: well over 100 MB for
+// what SDL's own software renderer draws the same. Elsewhere there is always a device.
+bool HasGraphicsDevice() {
+#if defined(__linux__)
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
 }
 
 }  // namespace
@@ -67,8 +86,19 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     if (!state->ctx->window) return fail(SDL_GetError());
 
     Uint32 vsyncFlag = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    state->ctx->renderer =
-        SDL_CreateRenderer(state->ctx->window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
+    // A renderer named in SDL_RENDER_DRIVER is always tried, device or not.
+    bool driverNamed = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (driverNamed || HasGraphicsDevice()) {
+        state->ctx->renderer =
+            SDL_CreateRenderer(state->ctx->window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
+    } else {
+        Log::Info("[Render] No graphics device; drawing in software");
+        // Else SDL opens a trial graphics context to choose how to show the window's pixels,
+        // which loads the emulation all the same.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        state->ctx->renderer =
+            SDL_CreateRenderer(state->ctx->window, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
+    }
     if (!state->ctx->renderer) {
         Log::Info(fmt::format("[Render] No accelerated renderer ({}); drawing in software",
                               SDL_GetError()));

@@ -2,6 +2,7 @@
 
 #include "RenderFixture.h"
 #include "platform/core/Object.h"
+#include "platform/render/FontLibrary.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/system/Log.h"
@@ -153,6 +154,24 @@ TEST_F(TextRendererTest, WithoutAFontTextIsMeasuredRoughlyAndNotDrawn) {
     EXPECT_FALSE(shot.empty());
     EXPECT_TRUE(BoxOfChanged(shot, kBlack).empty());
     Fonts::SetFontFiles("", "");
+}
+
+// Every size a label is drawn or measured at used to keep its font open for the whole run; a
+// long session of zooming numbers and counting labels grew without end.
+TEST_F(TextRendererTest, OpenFontsStayBoundedAndAClosedSizeReopens) {
+    ASSERT_TRUE(Fonts::Available());
+    const Vector2 first = Fonts::Measure("Level 12", 10);
+    for (int px = 11; px < 11 + 3 * static_cast<int>(FontLibrary::kMaxOpenFonts); ++px) {
+        Fonts::Measure("Level 12", static_cast<float>(px));
+        ASSERT_LE(FontLibrary::Get().openFonts(), FontLibrary::kMaxOpenFonts);
+    }
+    EXPECT_EQ(Fonts::Measure("Level 12", 10), first);  // its font was closed long ago
+
+    // Drawing a label with an outline asks for two fonts in a row; neither may close the other.
+    TextRenderer* label = AddLabel("Power 42");
+    label->outlineWidth = 0.03f;
+    PixelBox ink = BoxOfChanged(Capture(), kBlack);
+    EXPECT_FALSE(ink.empty());
 }
 
 }  // namespace
