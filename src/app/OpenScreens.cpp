@@ -6,6 +6,7 @@
 #include "foundation/singleton/SceneLookup.h"
 #include "level_screens/LevelBonusFrame.h"
 #include "meta/daily/DailyFrame.h"
+#include "meta/levels/LevelListFrame.h"
 #include "meta/lucky/LuckyPrizeFrame.h"
 #include "meta/quests/QuestFrame.h"
 #include "meta/settings/RatePanel.h"
@@ -53,6 +54,7 @@ const std::vector<OpenScreen>& OpenScreens() {
         {"spin", PushFrame(SpinFrame::TEMPLATE_NAME)},
         {"lucky", PushFrame(LuckyPrizeFrame::TEMPLATE_NAME)},
         {"castle", LoadScene(GameScene::ByIndex::Castle)},
+        {"levels", PushFrame(LevelListFrame::TEMPLATE_NAME)},
     };
     return table;
 }

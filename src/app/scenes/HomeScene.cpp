@@ -4,6 +4,7 @@
 #include "level_screens/LevelBonusFrame.h"
 #include "meta/daily/DailyFrame.h"
 #include "meta/home/HomeFrame.h"
+#include "meta/levels/LevelListFrame.h"
 #include "meta/lucky/LuckyPrizeFrame.h"
 #include "meta/quests/QuestFrame.h"
 #include "meta/settings/RatePanel.h"
@@ -17,6 +18,7 @@
 #include "platform/screen/Canvas.h"
 #include "platform/screen/Image.h"
 #include "platform/screen/RectTransform.h"
+#include "ui/frames/ButtonBack.h"
 #include "ui/frames/FrameManager.h"
 #include "ui/kit/Palette.h"
 #include "ui/kit/ScreenKit.h"
@@ -60,6 +62,7 @@ void BuildHomeScene(Scene& scene) {
     SpinFrame::Register();
     LuckyPrizeFrame::Register();
     SettingFrame::Register();
+    LevelListFrame::Register();
     ActivationBatch batch;  // the frame manager wakes once it is set up
 
     Object* canvas = AddCanvas(scene, "Home Canvas", 0);
@@ -77,6 +80,8 @@ void BuildHomeScene(Scene& scene) {
     manager->AddFrameTemplate(RatePanel::TEMPLATE_NAME);
     if (Object* home = Templates::Get(std::string(HomeFrame::TEMPLATE_NAME)))
         manager->firstFrame = home->GetComponent<HomeFrame>();
+
+    ButtonBack::AddBackKey(canvas);  // Escape closes the top popup as its close button does
 
     if (ProgressUnreadable()) AddSaveNotice(canvas);
 }
