@@ -12,6 +12,7 @@
 #include "platform/screen/Button.h"
 #include "platform/screen/CanvasGroup.h"
 #include "platform/screen/Mask.h"
+#include "platform/sdk/HouseAdPlayer.h"
 #include "services/ads/GameAds.h"
 #include "ui/frame_stack/Frame.h"
 #include "ui/frame_stack/HUD.h"
@@ -382,6 +383,30 @@ TEST_F(FrameTest, TheBackKeyPressesTheCloseButtonOfTheTopGameFrameOnly) {
     EXPECT_TRUE(prize->gameObject()->activeSelf());
     backKey();
     EXPECT_FALSE(prize->gameObject()->activeSelf());
+
+    // Under a full-screen ad nothing closes; once the ad may be closed, the key closes it.
+    struct ShownAd : IHouseAdView {  // waits for the player's "X", as the drawn ad does
+        void OpenFullScreen(const HouseAdScreen&) override {}
+        void UpdateFullScreen(const HouseAdScreen&) override {}
+        void CloseFullScreen() override {}
+        void ShowBanner(Color) override {}
+        void HideBanner() override {}
+        bool IsInteractive() const override { return true; }
+    };
+    HouseAdPlayer::Current().UseView(std::make_unique<ShownAd>());
+    m->Push<FrameB>();
+    HouseAdShow ad;
+    ad.closableAfterSeconds = 2;
+    ASSERT_TRUE(HouseAdPlayer::Current().Play(std::move(ad)));
+    backKey();
+    EXPECT_TRUE(HouseAdPlayer::Current().IsShowing());
+    EXPECT_TRUE(shop->gameObject()->activeSelf());
+    h_.RunFor(2.1);
+    backKey();
+    EXPECT_FALSE(HouseAdPlayer::Current().IsShowing());
+    EXPECT_TRUE(shop->gameObject()->activeSelf()) << "one key, the ad only";
+    backKey();
+    EXPECT_FALSE(shop->gameObject()->activeSelf());
 }
 
 // ---- the cut-out dimming layer ----

@@ -5,6 +5,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/screen/RectTransform.h"
+#include "ui/frames/ButtonBack.h"
 #include "ui/frames/FrameManager.h"
 #include "ui/kit/Palette.h"
 #include "ui/kit/ScreenKit.h"
@@ -28,6 +29,7 @@ void BuildCastleScene(Scene& scene) {
     manager->root = &frames->transform();
     manager->AddFrameTemplate(CastleFrame::TEMPLATE_NAME);
     if (!manager->lstFrameCollectes.empty()) manager->firstFrame = manager->lstFrameCollectes[0];
+    ButtonBack::AddBackKey(canvas);  // Escape closes the top popup as its close button does
 
     RectTransform* notice = RectTransform::Of(canvas->CreateChild("Notice"));
     notice->SetSizeDelta({Palette::LABEL_WIDTH, 120});

@@ -2,6 +2,7 @@
 
 #include "foundation/singleton/SceneLookup.h"
 #include "platform/core/Object.h"
+#include "platform/sdk/HouseAdPlayer.h"
 #include "ui/frame_stack/HUD.h"
 #include "ui/frames/ButtonBackPhysic.h"
 #include "ui/frames/FrameManager.h"
@@ -24,6 +25,11 @@ void ButtonBack::OnDestroy() {
 void ButtonBack::BackTopFrame() {
     HUD* hud = SceneLookup::Find<HUD>();
     if (!hud) return;
+    // A full-screen ad covers the frames: the step is its close, once its "X" is there.
+    if (auto& ads = platform::HouseAdPlayer::Current(); ads.IsShowing()) {
+        ads.PressClose();
+        return;
+    }
     if (Vesko::Engine::UI::Frame* top = hud->Peek()) {
         if (top->Interactable()) top->Back();
         return;

@@ -4,7 +4,8 @@
 //
 // The game's screens are frames of the scene's FrameManager, not of the stack: while the
 // stack is empty, the step goes to the FrameManager's top frame (the last made of those
-// shown, which draws over the others), whose Back presses its close button.
+// shown, which draws over the others), whose Back presses its close button. While a
+// full-screen ad is up, the step closes the ad once it may be closed, and nothing below it.
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
