@@ -27,7 +27,10 @@
 #include "platform/system/Log.h"
 #include "services/ads/GameAds.h"
 #include "services/startup/SceneLoader.h"
+#include "support/CountingAllocator.h"
 #include "support/Shots.h"
+#include "ui/frame_stack/AutoCanvasScaler.h"
+#include "ui/frames/ButtonBack.h"
 #include "ui/frames/FrameManager.h"
 #include "ui/kit/ScreenKit.h"
 
@@ -162,6 +165,26 @@ TEST(LevelListTest, APassedLevelReplaysTheCurrentPlaysAndALockedOneStaysShut) {
             EXPECT_EQ(list.frame->txt_Hint.Get(list.frame)->text(), "Level 15 is locked");
         }
     }
+}
+
+TEST(LevelListTest, AnOpenListAllocatesNothingPerFrame) {
+    LevelList list(13);
+    // What stands around it in the home scene: the back key, and a canvas scaler that looks
+    // at the screen twice a second.
+    platform::Object* canvas = list.frames->gameObject();
+    ButtonBack::AddBackKey(canvas);
+    auto* scaler = canvas->AddComponent<Vesko::Engine::UI::AutoCanvasScaler>();
+    scaler->updateRate = 0.5f;
+    scaler->autoScale = true;
+    canvas->SetActive(false);
+    canvas->SetActive(true);
+    list.h.RunFor(1);  // warm up: every label laid out, every buffer grown
+
+    alloc_count::allocations = 0;
+    alloc_count::counting = true;
+    list.h.RunFor(3);
+    alloc_count::counting = false;
+    EXPECT_EQ(alloc_count::allocations, 0);
 }
 
 // ---- the replay itself ----
