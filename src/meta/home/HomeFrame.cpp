@@ -37,9 +37,10 @@ void HomeFrame::Start() {
     OnClick(this, btn_Quest, &HomeFrame::ShowQuestPanel);
     OnClick(this, btn_LevelBonus, &HomeFrame::PlayLevelBonus);
     const std::pair<platform::ChildRef<platform::Button>*, std::string_view> opens[] = {
-        {&btn_Setting, SETTING_FRAME}, {&btn_DailyReward, DAILY_FRAME},
-        {&btn_Skin, SKIN_FRAME},       {&btn_Spin, SPIN_FRAME},
-        {&btn_Library, LIBRARY_FRAME}, {&btn_LuckyPrize, LUCKY_PRIZE_FRAME},
+        {&btn_Setting, SETTING_FRAME},   {&btn_DailyReward, DAILY_FRAME},
+        {&btn_Skin, SKIN_FRAME},         {&btn_Spin, SPIN_FRAME},
+        {&btn_Library, LIBRARY_FRAME},   {&btn_LuckyPrize, LUCKY_PRIZE_FRAME},
+        {&btn_Levels, LEVEL_LIST_FRAME},
     };
     platform::Ref<HomeFrame> self(this);
     for (auto [button, frame] : opens)

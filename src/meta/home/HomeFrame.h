@@ -35,6 +35,7 @@ public:
     static constexpr std::string_view LIBRARY_FRAME = "LibraryFrame";
     static constexpr std::string_view LUCKY_PRIZE_FRAME = "LuckyPrizeFrame";
     static constexpr std::string_view LEVEL_BONUS_FRAME = "LevelBonusFrame";
+    static constexpr std::string_view LEVEL_LIST_FRAME = "LevelListFrame";
 
     platform::ChildRef<platform::Button> btn_Start{"Bottom/Play"};
     platform::ChildRef<platform::Text> txt_Level{"Top/Level"};
@@ -49,6 +50,7 @@ public:
     platform::ChildRef<platform::Button> btn_LuckyPrize{"Left/Lucky"};
     platform::ChildRef<platform::Button> btn_LevelBonus{"Right/Bonus"};
     platform::ChildRef<platform::Button> btn_Castle{"Right/Castle"};
+    platform::ChildRef<platform::Button> btn_Levels{"Levels"};  // passed levels played again
     std::vector<std::string> music{"music/home"};
 
     static void Register();

@@ -218,6 +218,15 @@ Object* HomeFrame::BuildTemplate() {
                          Color::FromHex(Palette::GREEN), nullptr);
     Slides(effects, bottom, false, true);
 
+    // Beside Play, under the right column: the list of levels, to play a passed one again.
+    Button* levels = ScreenKit::AddPictureButton(
+        root, "Levels", "sprites/ui/button_round_green", "sprites/ui/icon_replay",
+        {Palette::HUD_BUTTON, Palette::HUD_BUTTON}, {1, 0}, {-SIDE_X, 215}, nullptr);
+    Text* caption = ScreenKit::AddLabel(levels->gameObject(), "Caption", "Levels", CAPTION_FONT,
+                                        -Palette::HUD_BUTTON / 2 - 5);
+    caption->rectTransform()->SetSizeDelta({SIDE_BUTTON + 30, CAPTION_FONT * Palette::LINE_HEIGHT});
+    Slides(effects, RectTransform::Of(levels->gameObject()), false, true);
+
     root->SetActive(false);
     return root;
 }
