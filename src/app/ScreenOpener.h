@@ -1,7 +1,8 @@
 #pragma once
 // ScreenOpener: carries out --open NAME. It waits in the persistent scene until the launch has
-// reached the home screen, lets that scene run one frame (so its frames are set up), opens the
-// named screen once and goes away.
+// reached the home screen, lets that scene run one frame (so its frames are set up), closes
+// what the launch offered over the home screen (the daily reward), so the shot shows the named
+// screen alone, opens it once and goes away.
 
 #include <string>
 
@@ -22,6 +23,8 @@ public:
     void Update() override;
 
 private:
+    void CloseOfferedFrames();
+
     bool homeFrameSeen = false;
 };
 

@@ -102,6 +102,12 @@ TEST(OpenOption, TheNamedScreenIsWhatTheLaunchEndsOn) {
             return top && top->gameObject()->name == "LevelBonusFrame";
         };
         EXPECT_TRUE(launch.harness.RunUntil(bonusOnTop, 5));
+        // What the launch offered first (the daily reward) is closed: the home screen and the
+        // named one are all that show.
+        int shown = 0;
+        for (const auto& frame : SceneLookup::Find<FrameManager>()->lstFrameReleases)
+            shown += frame && frame->gameObject()->activeSelf();
+        EXPECT_EQ(shown, 2);
     }
     {
         OpenedLaunch launch("castle");

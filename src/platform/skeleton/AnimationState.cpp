@@ -20,6 +20,9 @@ const Animation& AnimationState::EmptyAnimation() {
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data)
     : data_(data ? std::move(data) : SkeletonData::Empty()), handle_(HandleTable::Acquire()) {
     notices_.reserve(16);
+    // Room for every animation the figure has (and the empty one), so a frame that ends
+    // several never grows the list.
+    endedAnimations_.reserve(data_->animations.size() + 1);
 }
 
 // Entries still playing are dropped without their end notices: whoever would hear them is
