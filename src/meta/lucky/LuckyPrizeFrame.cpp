@@ -45,6 +45,7 @@ void LuckyPrizeFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     FrameBase::OnShow(std::move(onCompleted), instant);
     turnOpen = 0;
     gathered = 0;
+    inGame = false;
     GenderButton();
     CreateReward();
     lstAllReward = lstCoin;
@@ -131,14 +132,19 @@ void LuckyPrizeFrame::GenderButton() {
     } else if (turnOpen == 0) {
         DataManager* data = Data();
         int keys = data ? data->PlayerData().GetItemSaveByItemId(ItemID::KEY).Amount() : 0;
-        SetShown(keys >= AMOUNT_GET_REWARD ? btn_GetReward.Get(this) : btn_Emerald.Get(this), true);
+        // A second press before any pick would take three more keys for the same cards.
+        if (keys >= AMOUNT_GET_REWARD && !inGame)
+            SetShown(btn_GetReward.Get(this), true);
+        else if (keys < AMOUNT_GET_REWARD)
+            SetShown(btn_Emerald.Get(this), true);
     }
 }
 
 void LuckyPrizeFrame::OnPlay() {
     DataManager* data = Data();
-    if (!data || turnOpen != 0 || gathered > 0) return;
+    if (!data || turnOpen != 0 || inGame) return;
     if (!data->PlayerData().RemoveItem(ItemStack(ItemID::KEY, AMOUNT_GET_REWARD))) return;
+    inGame = true;
     // No pick while the cards are on their way to the middle and back.
     SetAllDisable(true);
     platform::Ref<LuckyPrizeFrame> self(this);

@@ -48,7 +48,8 @@ public:
     void OnPlay();
     void OnAdsPick();
     void OnAdsKey();
-    // Offers what the game stands at: the fourth pick after three, else play or a key.
+    // Offers what the game stands at: the fourth pick after three, else play (not again while
+    // a paid game waits for its picks) or a key.
     void GenderButton();
 
     LuckyPrizeView* View(int index);
@@ -61,5 +62,6 @@ private:
     // Gathered cards go back to their places; the game's picks can begin.
     void Deal();
 
-    int gathered = 0;  // cards arrived in the middle in this game
+    int gathered = 0;     // cards arrived in the middle in this game
+    bool inGame = false;  // three keys paid for this showing's cards
 };

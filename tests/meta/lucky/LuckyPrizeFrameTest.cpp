@@ -110,19 +110,24 @@ TEST_F(LuckyPrizeTest, ThreePicksPayTheCoinPrizesInTurnOrderWhateverTheCard) {
     }
 }
 
-TEST_F(LuckyPrizeTest, CardsCannotBePickedBeforeTheGameOrWhileTheyAreDealt) {
-    GiveKeys(3);
+TEST_F(LuckyPrizeTest, NoPickBeforeTheGameOrWhileTheCardsAreDealtAndNoSecondGameForTheSameCards) {
+    GiveKeys(6);
     LuckyPrizeFrame* frame = Open<LuckyPrizeFrame>();
     EXPECT_EQ(Buttons(frame), "100");
     const int coins = Coins();
     Tap(frame->View(0));  // uncovered: not a pick
     Tap(frame->btn_GetReward.Get(frame));
+    EXPECT_EQ(Keys(), 3);
+    EXPECT_EQ(Buttons(frame), "000") << "three more keys would buy the same cards again";
+    frame->OnPlay();
+    EXPECT_EQ(Keys(), 3);
     h.RunFor(0.5);
     frame->View(1)->OnClick();  // on its way to the middle
     h.RunFor(2);
     Land();
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(frame->turnOpen, 0);
+    EXPECT_EQ(Blocked(frame), 0) << "dealt: the picks can begin";
 }
 
 TEST_F(LuckyPrizeTest, TheFourthPickForAVideoPaysTheLastSkinDrawnOrACoinPrize) {
