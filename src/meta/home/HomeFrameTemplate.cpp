@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "meta/daily/DailyRewardNotify.h"
 #include "meta/home/HeroSpineUIBase.h"
 #include "meta/home/HomeEffectManager.h"
 #include "meta/home/HomeFrame.h"
@@ -13,6 +14,8 @@
 #include "meta/home/HomeHeroSpine.h"
 #include "meta/home/HomeStar.h"
 #include "meta/home/SpineUIBase.h"
+#include "meta/quests/QuestNotify.h"
+#include "meta/spin/SpinNotify.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/render/Sprites.h"
@@ -212,6 +215,10 @@ Object* HomeFrame::BuildTemplate() {
     };
     Slides(effects, Column(root, "Left", 0, left), true, false);
     Slides(effects, Column(root, "Right", 1, right), true, false);
+    // Lit while a reward waits behind the button.
+    DailyRewardNotify::AddTo(root->transform().Find("Left/Daily")->gameObject());
+    SpinNotify::AddTo(root->transform().Find("Left/Spin")->gameObject());
+    QuestNotify::AddTo(root->transform().Find("Left/Quest")->gameObject());
 
     RectTransform* bottom = Group(root, "Bottom", {0.5f, 0}, {0, 270}, {560, 200});
     ScreenKit::AddButton(bottom->gameObject(), "Play", "Play", {560, 200}, 0,
