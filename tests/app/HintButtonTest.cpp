@@ -54,6 +54,7 @@ TEST(HintButton, PointsAtTheFloorTheSolverNamesUntilTheHeroMoves) {
     GamePanelHint* hint = Hint();
     ASSERT_TRUE(hint->HandShown());
     EXPECT_EQ(hint->PointedFloor(), expected.floor);
+    EXPECT_TRUE(scene.log.Contains("Log Event: hint_used"));
     scene.harness.RunFrames(1);
     platform::Vector2 drop = expected.floor->ProbeCenter();
     platform::Vector3 floorOnScreen = platform::Camera::main()->WorldToScreen({drop.x, drop.y, 0});
