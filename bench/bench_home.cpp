@@ -6,7 +6,9 @@
 //                         (the restart itself is left out of the time and of the count), so
 //                         every measured frame has the banner turning, castle pictures growing
 //                         and the side columns sliding
-// A counting operator new reports the allocations per frame.
+//   BM_HomeDrawList       collecting and sorting the home screen's draw list alone, as a
+//                         window does before drawing it
+// A counting operator new reports the allocations per frame, counted around each frame.
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
@@ -15,6 +17,7 @@
 #include "meta/home/HomeFrame.h"
 #include "platform/core/Harness.h"
 #include "platform/core/Scene.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/system/Log.h"
 #include "scenes/Scenes.h"
 #include "services/startup/GameScene.h"
@@ -51,8 +54,15 @@ void BM_HomeFrame(benchmark::State& state) {
         state.SkipWithError("the home screen did not open");
         return;
     }
-    bench::MeasureAllocations(state, "allocs_per_frame",
-                              [&] { scene.harness.engine().Frame(Harness::kStep); });
+    // Counted around each frame alone, so the benchmark's own bookkeeping is left out.
+    long allocations = 0;
+    for (auto _ : state) {
+        const long start = bench::allocations.load();
+        scene.harness.engine().Frame(Harness::kStep);
+        allocations += bench::allocations.load() - start;
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
 void BM_HomeEntranceFrame(benchmark::State& state) {
@@ -62,27 +72,41 @@ void BM_HomeEntranceFrame(benchmark::State& state) {
         state.SkipWithError("the home screen did not open");
         return;
     }
-    long restartAllocations = 0;
+    long allocations = 0;
     int frame = 0;
-    const long before = bench::allocations.load();
     for (auto _ : state) {
         if (frame++ % kEntranceFrames == 0) {
             state.PauseTiming();
-            const long start = bench::allocations.load();
             effects->Hide();
             effects->Show();
-            restartAllocations += bench::allocations.load() - start;
             state.ResumeTiming();
         }
+        const long start = bench::allocations.load();
         scene.harness.engine().Frame(Harness::kStep);
+        allocations += bench::allocations.load() - start;
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::allocations.load() - before - restartAllocations) /
-        static_cast<double>(state.iterations());
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
-BENCHMARK(BM_HomeFrame)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(BM_HomeEntranceFrame)->Unit(benchmark::kMillisecond)->MinTime(1);
+void BM_HomeDrawList(benchmark::State& state) {
+    HomeAfterLaunch scene;
+    if (!scene.home) {
+        state.SkipWithError("the home screen did not open");
+        return;
+    }
+    auto& render = scene.harness.engine().GetService<platform::RenderSystem>();
+    render.BuildFrame();  // the null backend built none: the list grows to its size here
+    bench::MeasureAllocations(state, "allocs_per_frame",
+                              [&] { benchmark::DoNotOptimize(render.BuildFrame().size()); });
+    state.counters["items"] = static_cast<double>(render.lastFrame().size());
+}
+
+// 30000 frames are 500 s of play: short of the free spin's 30-minute countdown, whose end (the
+// spin turning free, a few allocations once) is not a steady frame of the home screen.
+BENCHMARK(BM_HomeFrame)->Unit(benchmark::kMillisecond)->Iterations(30000);
+BENCHMARK(BM_HomeEntranceFrame)->Unit(benchmark::kMillisecond)->Iterations(30000);
+BENCHMARK(BM_HomeDrawList)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 }  // namespace
 
