@@ -27,6 +27,7 @@
 #include "ui/kit/Palette.h"
 #include "ui/kit/ScreenKit.h"
 #include "ui/widgets/DisplayObjects.h"
+#include "ui/widgets/FixUIBanner.h"
 
 using namespace platform;
 
@@ -35,10 +36,10 @@ namespace {
 constexpr int CASTLE_COUNT = 5;
 constexpr Vector2 CASTLE_SIZE{140, 140};
 constexpr float CASTLE_GAP = 20;
-constexpr float SIDE_BUTTON = 190;
-constexpr float SIDE_STEP = 230;  // between two buttons of a column
+constexpr float SIDE_BUTTON = 170;
+constexpr float SIDE_STEP = 205;  // between two buttons of a column
 constexpr float SIDE_X = 150;     // from the screen's edge to a column's middle
-constexpr float COLUMN_Y = -130;  // from the screen's middle
+constexpr float COLUMN_Y = -155;  // from the screen's middle
 constexpr float CAPTION_FONT = 40;
 constexpr float TOWER_WIDTH = 420;
 constexpr int TOWER_BODIES = 4;
@@ -158,7 +159,7 @@ void AddHero(Object* root) {
     hero->timeDoAnim = 3;
     hero->timeChange = 5;
 
-    AddStar(stand->gameObject(), "Star 0", {0.5f, 0.5f}, {-230, 330}, 80, 0.2f);
+    AddStar(stand->gameObject(), "Star 0", {0.5f, 0.5f}, {-240, 240}, 80, 0.2f);
     AddStar(stand->gameObject(), "Star 1", {0.5f, 0.5f}, {240, 230}, 60, 1.1f);
     AddStar(stand->gameObject(), "Star 2", {0.5f, 0.5f}, {-200, -10}, 50, 1.8f);
 }
@@ -173,6 +174,8 @@ void HomeFrame::Register() {
 Object* HomeFrame::BuildTemplate() {
     Object* root = Templates::Create(std::string(TEMPLATE_NAME));
     RectTransform::Of(root)->Stretch();
+    // Everything stands clear of the banner at the bottom.
+    root->AddComponent<FixUIBanner>();
     root->AddComponent<HomeFrame>();
     auto* effects = root->AddComponent<HomeEffectManager>();
 
@@ -220,7 +223,7 @@ Object* HomeFrame::BuildTemplate() {
     SpinNotify::AddTo(root->transform().Find("Left/Spin")->gameObject());
     QuestNotify::AddTo(root->transform().Find("Left/Quest")->gameObject());
 
-    RectTransform* bottom = Group(root, "Bottom", {0.5f, 0}, {0, 270}, {560, 200});
+    RectTransform* bottom = Group(root, "Bottom", {0.5f, 0}, {0, 230}, {560, 200});
     ScreenKit::AddButton(bottom->gameObject(), "Play", "Play", {560, 200}, 0,
                          Color::FromHex(Palette::GREEN), nullptr);
     Slides(effects, bottom, false, true);
@@ -228,7 +231,7 @@ Object* HomeFrame::BuildTemplate() {
     // Beside Play, under the right column: the list of levels, to play a passed one again.
     Button* levels = ScreenKit::AddPictureButton(
         root, "Levels", "sprites/ui/button_round_green", "sprites/ui/icon_replay",
-        {Palette::HUD_BUTTON, Palette::HUD_BUTTON}, {1, 0}, {-SIDE_X, 215}, nullptr);
+        {Palette::HUD_BUTTON, Palette::HUD_BUTTON}, {1, 0}, {-SIDE_X, 195}, nullptr);
     Text* caption = ScreenKit::AddLabel(levels->gameObject(), "Caption", "Levels", CAPTION_FONT,
                                         -Palette::HUD_BUTTON / 2 - 5);
     caption->rectTransform()->SetSizeDelta({SIDE_BUTTON + 30, CAPTION_FONT * Palette::LINE_HEIGHT});
