@@ -167,7 +167,7 @@ TEST(LevelListTest, APassedLevelReplaysTheCurrentPlaysAndALockedOneStaysShut) {
     }
 }
 
-TEST(LevelListTest, AnOpenListAllocatesNothingPerFrame) {
+TEST(LevelListTest, AnOpenOrScrollingListAllocatesNothingPerFrame) {
     LevelList list(13);
     // What stands around it in the home scene: the back key, and a canvas scaler that looks
     // at the screen twice a second.
@@ -183,6 +183,24 @@ TEST(LevelListTest, AnOpenListAllocatesNothingPerFrame) {
     alloc_count::allocations = 0;
     alloc_count::counting = true;
     list.h.RunFor(3);
+    alloc_count::counting = false;
+    EXPECT_EQ(alloc_count::allocations, 0);
+
+    // Scrolling down the list: rows coming into view reuse the views of those leaving it.
+    platform::RecyclingScrollList* scroll = list.List();
+    auto scrollThrough = [&] {
+        for (float at = 0; at < scroll->maxScrollPosition(); at += 25) {
+            scroll->SetScrollPosition(at);
+            list.h.RunFrames(1);
+        }
+    };
+    // Warm up: every view made, every label's buffer grown, and the jump back to the top
+    // (all views out of use at once) made once.
+    scrollThrough();
+    scrollThrough();
+    alloc_count::allocations = 0;
+    alloc_count::counting = true;
+    scrollThrough();
     alloc_count::counting = false;
     EXPECT_EQ(alloc_count::allocations, 0);
 }
