@@ -6,6 +6,7 @@
 #include <string>
 
 #include "meta/home/HomeEffectManager.h"
+#include "meta/home/HomeStar.h"
 #include "platform/core/Harness.h"
 #include "platform/core/Object.h"
 #include "platform/screen/RectTransform.h"
@@ -98,6 +99,39 @@ TEST(HomeEffectManager, AnEntranceCutShortLeavesEveryPieceHidden) {
             << i;
     EXPECT_EQ(side->anchoredPosition(), Vector2(150, 0));
     EXPECT_FLOAT_EQ(root->transform().Find("Banner")->localScale.x, 1);
+}
+
+TEST(HomeStar, TwinklesForeverWithTheStartWaitOnlyBeforeTheFirst) {
+    platform::Harness h;
+    Object* canvas = ScreenKit::AddCanvas(h.scene(), "Canvas", 0);
+    RectTransform* rt = Piece(canvas, "Star", {});
+    auto* star = rt->gameObject()->AddComponent<HomeStar>();
+    star->timeDelayStart = 1;
+    star->timeDuration = 0.4f;  // up in 0.4 s, down in 0.2 s
+    star->timeDelay = 1;
+    star->targetVector = {2, 2, 1};
+    auto scale = [&] { return rt->transform().localScale.x; };
+    // Seconds since the first frame, and what the scale is then: nothing while it rests, near
+    // full size (the overshoot included) late in a pop. One twinkle lasts 1.6 s.
+    const struct {
+        double at;
+        bool popped;
+    } moments[] = {
+        {0.9, false}, {1.33, true}, {1.7, false}, {2.5, false},
+        {2.93, true}, {3.3, false}, {4.53, true},
+    };
+    double now = 0;
+    for (const auto& m : moments) {
+        h.RunFor(m.at - now);
+        now = m.at;
+        SCOPED_TRACE(testing::Message() << "at " << m.at << " s");
+        if (m.popped) {
+            EXPECT_GT(scale(), 1.8f);
+            EXPECT_LT(scale(), 2.4f);
+        } else {
+            EXPECT_EQ(scale(), 0);
+        }
+    }
 }
 
 }  // namespace
