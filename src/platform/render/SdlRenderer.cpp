@@ -34,6 +34,46 @@ constexpr int kSweepEvery = 120;
 // never rasterised again and again.
 constexpr int kPictureRecentFrames = 2;
 
+// SDL's software rasteriser loses precision in the texture coordinates of large triangles: a
+// wedge of a panel stretched across a tall screen came out sampled from the panel's border.
+// Under it, triangles spanning more pixels than this are cut into four until they do not.
+constexpr float kSoftwareTriangleSpan = 384;
+constexpr int kMaxTriangleCuts = 5;
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto mid = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+    return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+            {mid(a.color.r, b.color.r), mid(a.color.g, b.color.g), mid(a.color.b, b.color.b),
+             mid(a.color.a, b.color.a)},
+            {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+// Appends triangle (a, b, c) of `v` to `out`, cut into pieces no wider or taller than
+// kSoftwareTriangleSpan; new corner vertices are appended to `v`.
+void AppendCutTriangle(std::vector<SDL_Vertex>& v, std::vector<int>& out, int a, int b, int c,
+                       int cuts) {
+    auto span = [&](auto member) {
+        float lo = std::min({member(v[a]), member(v[b]), member(v[c])});
+        float hi = std::max({member(v[a]), member(v[b]), member(v[c])});
+        return hi - lo;
+    };
+    float wide = span([](const SDL_Vertex& p) { return p.position.x; });
+    float tall = span([](const SDL_Vertex& p) { return p.position.y; });
+    if (cuts >= kMaxTriangleCuts || std::max(wide, tall) <= kSoftwareTriangleSpan) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    int ab = static_cast<int>(v.size());
+    v.push_back(Midpoint(v[a], v[b]));
+    v.push_back(Midpoint(v[b], v[c]));
+    v.push_back(Midpoint(v[c], v[a]));
+    int bc = ab + 1, ca = ab + 2;
+    AppendCutTriangle(v, out, a, ab, ca, cuts + 1);
+    AppendCutTriangle(v, out, ab, b, bc, cuts + 1);
+    AppendCutTriangle(v, out, ca, bc, c, cuts + 1);
+    AppendCutTriangle(v, out, ab, bc, ca, cuts + 1);
+}
+
 uint8_t Channel(float v) {
     return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.f + 0.5f);
 }
@@ -100,6 +140,8 @@ struct SdlRenderer::Impl {
     std::unordered_map<uint64_t, TextTexture> texts;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    std::vector<int> cutIndices;
+    bool software = false;  // SDL's own rasteriser, which needs large triangles cut
     TextLayout layout;
     std::string lineText;
     Stats stats;
@@ -132,6 +174,7 @@ struct SdlRenderer::Impl {
     void DrawTexture(SDL_Texture* texture, int tw, int th, const Affine& t, const Rect& uv,
                      Color c);
     void FillQuad(const Affine& t, Color c);
+    void Geometry(SDL_Texture* texture, const int* quadIndices, int count);
     PictureTexture* PictureFor(TextureId id, float scale);
     float WantedScale(TextureId id, const Affine& t, const Rect& uv, float hint) const;
     TextTexture* TextFor(std::string_view text, int pixels, FontStyle style, int outline, int wrap,
@@ -293,7 +336,7 @@ void SdlRenderer::Impl::FillQuad(const Affine& t, Color c) {
         vertices.push_back({{p.x, p.y}, col, {0, 0}});
     }
     static const int kQuad[6] = {0, 1, 2, 2, 1, 3};
-    SDL_RenderGeometry(r(), nullptr, vertices.data(), 4, kQuad, 6);
+    Geometry(nullptr, kQuad, 6);
 }
 
 void SdlRenderer::Impl::DrawTexture(SDL_Texture* texture, int tw, int th, const Affine& t,
@@ -334,7 +377,7 @@ void SdlRenderer::Impl::DrawTexture(SDL_Texture* texture, int tw, int th, const 
         vertices.push_back({{p.x, p.y}, col, {u, 1 - v}});
     }
     static const int kQuad[6] = {0, 1, 2, 2, 1, 3};
-    SDL_RenderGeometry(r(), texture, vertices.data(), 4, kQuad, 6);
+    Geometry(texture, kQuad, 6);
 }
 
 void SdlRenderer::Impl::DrawQuad(const DrawItem& item, const Affine& toPixels) {
@@ -385,8 +428,21 @@ void SdlRenderer::Impl::DrawMesh(const DrawList& list, const DrawItem& item,
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
     }
+    Geometry(texture, indices.data(), static_cast<int>(indices.size()));
+}
+
+// Draws the triangles `indices` of `vertices`.
+void SdlRenderer::Impl::Geometry(SDL_Texture* texture, const int* triangleIndices, int count) {
+    if (software) {
+        cutIndices.clear();
+        for (int i = 0; i + 2 < count; i += 3)
+            AppendCutTriangle(vertices, cutIndices, triangleIndices[i], triangleIndices[i + 1],
+                              triangleIndices[i + 2], 0);
+        triangleIndices = cutIndices.data();
+        count = static_cast<int>(cutIndices.size());
+    }
     SDL_RenderGeometry(r(), texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+                       triangleIndices, count);
 }
 
 SdlRenderer::Impl::TextTexture* SdlRenderer::Impl::TextFor(std::string_view text, int pixels,
@@ -554,6 +610,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
 SdlRenderer::SdlRenderer(std::shared_ptr<SdlContext> context) : impl_(std::make_unique<Impl>()) {
     impl_->ctx = std::move(context);
     SDL_GetRendererOutputSize(impl_->r(), &impl_->outWidth, &impl_->outHeight);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(impl_->r(), &info) == 0)
+        impl_->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() = default;

@@ -180,6 +180,46 @@ TEST_F(SpriteRendererTest, SlicedKeepsItsBorderAndTiledRepeats) {
         EXPECT_TRUE(shot.IsNear(25 + 50 * i, 100, expected[i])) << i;
 }
 
+// SDL's software rasteriser sampled a wedge of a panel stretched over a tall screen from the
+// panel's left border: its centre must be centre colour everywhere. The panel is the nine
+// parts of a sliced screen picture, 960 x 1240 pixels on 1080 x 1920, as the screens draw it.
+TEST_F(SpriteRendererTest, ASlicedPanelAcrossATallScreenKeepsItsCentreWhole) {
+    WriteAsset("sprites/panel.svg",
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"720\" height=\"960\">"
+               "<rect x=\"0\" y=\"0\" width=\"720\" height=\"960\" fill=\"#0000ff\"/>"
+               "<rect x=\"80\" y=\"80\" width=\"560\" height=\"800\" fill=\"#ff0000\"/></svg>");
+    Sprite panel = Sprites::Load("sprites/panel.svg");
+    const float xs[4] = {60, 140, 940, 1020}, ys[4] = {300, 380, 1460, 1540};  // y up
+    const float us[4] = {0, 1 / 9.f, 8 / 9.f, 1}, vs[4] = {0, 1 / 12.f, 11 / 12.f, 1};
+    std::vector<Vertex> corners;
+    std::vector<uint16_t> triangles;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            auto at = [&](int c, int r) {
+                corners.push_back({{xs[c], ys[r]}, {us[c], vs[r]}, Color::White()});
+                return static_cast<uint16_t>(corners.size() - 1);
+            };
+            uint16_t a = at(col, row), b = at(col + 1, row), c = at(col + 1, row + 1),
+                     d = at(col, row + 1);
+            triangles.insert(triangles.end(), {a, b, c, a, c, d});
+        }
+    DrawState onScreen;
+    onScreen.space = DrawSpace::Screen;
+    DrawList list;
+    list.AddTriangles(onScreen, panel.texture, corners, triangles);
+    RenderView view;
+    view.screenSize = {1080, 1920};
+    auto backend = SdlRenderer::CreateOffscreen(1080, 1920);
+    ASSERT_TRUE(backend);
+    backend->Draw(list, view);
+    FrameCapture shot = backend->ReadPixels();
+    int wrong = 0;
+    for (int y = 480; y <= 1440; y += 6)
+        for (int x = 160; x <= 920; x += 6)
+            if (!shot.IsNear(x, y, kRed)) ++wrong;
+    EXPECT_EQ(wrong, 0) << "points of the centre not drawn in its colour";
+}
+
 TEST_F(SpriteRendererTest, DestroyedOrDisabledRendererIsNotDrawn) {
     WriteAsset("sprites/red.svg", SquareSvg("#ff0000"));
     SpriteRenderer* gone = AddSprite("sprites/red");
