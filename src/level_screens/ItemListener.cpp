@@ -49,16 +49,17 @@ void ItemListener::UpdateAmount(const EventKey::IteamChange& /*evt*/) {
     // Whatever item changed: completing the running count puts cur_int at its target.
     Extentions::CheckKillTween(tween, true);
     int target = SavedAmount(itemID);
+    countTarget = target;
     platform::Ref<ItemListener> self(this);
     tween = platform::Tweens::Float(this, static_cast<float>(cur_int), static_cast<float>(target),
                                     COUNT_SECONDS,
                                     [self](float value) {
                                         if (self) self->Write(static_cast<int>(std::lround(value)));
                                     })
-                .OnComplete([self, target] {
+                .OnComplete([self] {
                     if (!self) return;
-                    self->cur_int = target;
-                    self->Write(target);
+                    self->cur_int = self->countTarget;
+                    self->Write(self->countTarget);
                 });
 }
 

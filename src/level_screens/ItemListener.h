@@ -38,4 +38,7 @@ private:
     void OnShop();
 
     Vesko::Engine::UI::RunningTween tween;
+    // The running count's end, kept here so a count's completion fits in its callback without
+    // an allocation.
+    int countTarget = 0;
 };

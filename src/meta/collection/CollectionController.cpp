@@ -54,7 +54,7 @@ void CollectionController::TurnOnKey(bool home) {
 CollectionItem* CollectionController::GetQueue() {
     while (!queueItemDisplay.items.empty()) {
         platform::Ref<CollectionItem> front = queueItemDisplay.items.front();
-        queueItemDisplay.items.pop_front();
+        queueItemDisplay.items.erase(queueItemDisplay.items.begin());
         if (CollectionItem* item = front.Get(); item && !item->IsDestroying()) return item;
         --queueItemDisplay.created;  // destroyed while idle
     }

@@ -11,10 +11,10 @@
 // Authored layout, on the canvas "Canvas": the dimming backdrop "BackGround", the counters
 // "Coin" and "Key" (their icons "Pack" pulse), and "Icons", the parent of the flying icons.
 
-#include <deque>
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "data/ItemStack.h"
 #include "foundation/singleton/Singleton.h"
@@ -100,7 +100,9 @@ private:
 
     // Run-time state: a copy starts with an empty pool of its own.
     struct Pool {
-        std::deque<platform::Ref<CollectionItem>> items;
+        // First in, first out. A vector, not a deque: a deque's blocks come and go as icons
+        // cycle through it, this keeps its room once grown (the pool is a handful of icons).
+        std::vector<platform::Ref<CollectionItem>> items;
         int created = 0;
         Pool() = default;
         Pool(const Pool&) {}

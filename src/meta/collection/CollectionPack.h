@@ -23,5 +23,10 @@ public:
     void OnDisable() override;
 
 private:
+    // Runs the callback the running pulse carries, once.
+    void Deliver();
+
     Vesko::Engine::UI::RunningTween tween;
+    // Kept here rather than in the pulse's completion, so an arrival allocates nothing.
+    std::function<void()> owed;
 };
