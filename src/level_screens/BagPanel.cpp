@@ -7,6 +7,7 @@
 #include "level/HeroMain.h"
 #include "level/PieceFactory.h"
 #include "level/Weapon.h"
+#include "meta/collection/CollectionController.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/render/Sprites.h"
@@ -122,7 +123,14 @@ void BagPanel::OnShow(std::function<void()> onCompleted, bool /*instant*/) {
     int i = 0;
     for (BagView* view : Views())
         view->Show(GetWeaponByIndex(count - 1 - i++), inHand);
+    // At their in-level places the counters would stand on the bag's top corner.
+    CollectionController::TurnOnCounters(true);
     FrameBase::OnShow(std::move(onCompleted), true);
+}
+
+void BagPanel::Hide(std::function<void()> onCompleted, bool instant) {
+    CollectionController::TurnOnCounters(false);
+    FrameBase::Hide(std::move(onCompleted), instant);
 }
 
 void BagPanel::UseWeapon(CharID iDWeapon) {

@@ -33,6 +33,8 @@ public:
     void Awake() override;
     // Refreshes the slots; the bag opens without an animation.
     void OnShow(std::function<void()> onCompleted, bool instant) override;
+    // The counters go back to their in-level places, then the frame hides.
+    void Hide(std::function<void()> onCompleted = nullptr, bool instant = false) override;
 
 private:
     static HeroMain* Hero();

@@ -5,6 +5,7 @@
 #include "foundation/singleton/SceneLookup.h"
 #include "level/GamePlayManager.h"
 #include "level/LevelServices.h"
+#include "meta/collection/CollectionController.h"
 #include "meta/home/HeroSpineUIBase.h"
 #include "meta/settings/SoundManager.h"
 #include "platform/core/Object.h"
@@ -29,6 +30,8 @@ void LosePanel::OnShow(std::function<void()> onCompleted, bool instant) {
     int level = manager ? manager->LevelLoaded() : GamePlayManager::levelPending;
     if (platform::Text* t = txtLevel.Get(this)) t->SetText(fmt::format("Level {}", level + 1));
     if (HeroSpineUIBase* hero = skeAnim.Get(this)) hero->ShowWorn();
+    // At their in-level places the counters would stand on the panel.
+    CollectionController::TurnOnCounters(true);
     timeFill = TIME_COUNT_DOWN;
     if (platform::Image* ring = fillImage.Get(this)) ring->fillAmount = 1;
     if (platform::Button* b = btnReplay.Get(this)) b->gameObject()->SetActive(false);
@@ -95,6 +98,11 @@ void LosePanel::OnReplay() {
         if (LosePanel* panel = self.Get()) panel->Hide();
         if (GamePlayManager* manager = SceneLookup::Find<GamePlayManager>()) manager->Replay();
     });
+}
+
+void LosePanel::Hide(std::function<void()> onCompleted, bool instant) {
+    CollectionController::TurnOnCounters(false);
+    FrameBase::Hide(std::move(onCompleted), instant);
 }
 
 void LosePanel::OnDisable() {

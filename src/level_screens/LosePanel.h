@@ -35,6 +35,8 @@ public:
 
     void Awake() override;
     void OnShow(std::function<void()> onCompleted, bool instant) override;
+    // The counters go back to their in-level places, then the frame hides.
+    void Hide(std::function<void()> onCompleted = nullptr, bool instant = false) override;
     void Update() override;
     void OnDisable() override;
 

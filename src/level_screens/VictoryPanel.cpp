@@ -48,10 +48,7 @@ void VictoryPanel::OnShow(std::function<void()> onCompleted, bool instant) {
     if (platform::Button* b = btn_Bonus.Get(this)) b->gameObject()->SetActive(true);
     // The key counter goes up with the coin counter: at its in-level place, under the HUD's
     // right column, it would stand on the panel.
-    if (auto* counters = SceneLookup::Find<CollectionController>()) {
-        counters->TurnOnCoin(true);
-        counters->TurnOnKey(true);
-    }
+    CollectionController::TurnOnCounters(true);
     if (SpinArrow* a = arrow.Get(this)) a->Play();
     if (platform::Button* b = btn_Nothanks.Get(this)) b->gameObject()->SetActive(false);
     GamePlayManager* manager = SceneLookup::Find<GamePlayManager>();
@@ -139,10 +136,7 @@ void VictoryPanel::Pay(ItemStack reward) {
 }
 
 void VictoryPanel::Hide(std::function<void()> onCompleted, bool instant) {
-    if (auto* counters = SceneLookup::Find<CollectionController>()) {
-        counters->TurnOnCoin(false);
-        counters->TurnOnKey(false);
-    }
+    CollectionController::TurnOnCounters(false);
     FrameBase::Hide(std::move(onCompleted), instant);
 }
 

@@ -51,6 +51,13 @@ void CollectionController::TurnOnKey(bool home) {
         rt->SetAnchoredPosition(home ? posHomeKey : posGameKey);
 }
 
+void CollectionController::TurnOnCounters(bool home) {
+    CollectionController* counters = SceneLookup::Find<CollectionController>();
+    if (!counters) return;
+    counters->TurnOnCoin(home);
+    counters->TurnOnKey(home);
+}
+
 CollectionItem* CollectionController::GetQueue() {
     while (!queueItemDisplay.items.empty()) {
         platform::Ref<CollectionItem> front = queueItemDisplay.items.front();

@@ -71,6 +71,10 @@ public:
     // The counter to its home place (true) or its in-level place (false).
     void TurnOnKey(bool home);
     void TurnOnCoin(bool home);
+    // Both counters, when the scene has the flights' manager. In a level they stand under the
+    // HUD's right column, where a panel in the middle of a portrait screen would run under
+    // them: a panel lifts them to their home places while it shows.
+    static void TurnOnCounters(bool home);
 
     // Icons flying now.
     int InFlight() const;
