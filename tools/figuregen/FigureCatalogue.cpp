@@ -2,6 +2,7 @@
 
 #include "ChestPlan.h"
 #include "FlyerPlan.h"
+#include "HandPlan.h"
 #include "HeroOutfits.h"
 #include "HumanoidPlan.h"
 #include "LockPlan.h"
@@ -374,6 +375,14 @@ std::vector<Rig> FigureCatalogue::BuildAll(const std::string& assetsDir) {
     lock.dark = p::kInk;
     lock.chain = p::kSteelDark;
     figures.push_back(LockPlan::Build(lock));
+
+    HandDescription hand;
+    hand.name = "tutorial_hand";
+    hand.comment = "the tutorials' pointing hand: index finger up, a blue cuff";
+    hand.skin = p::kSkin;
+    hand.shade = p::kSkinShade;
+    hand.cuff = p::kBlue;
+    figures.push_back(HandPlan::Build(hand));
 
     TurtleDescription turtle;
     turtle.name = "trap_turtle";

@@ -113,6 +113,14 @@ void TutorialArrow(Svg& svg) {
     svg.Rect(72, 22, 20, 116, 10, Flat("gold_light"));
 }
 
+// The tutorial's drag arrow, pointing right: a long shaft and a head at the right end. It is
+// stretched to the length of the drag and filled in from the left as the hand moves.
+void TutorialArrowLong(Svg& svg) {
+    svg.Polygon({{10, 30}, {420, 30}, {420, 8}, {502, 48}, {420, 88}, {420, 66}, {10, 66}},
+                Fill("gold"));
+    svg.Rect(22, 38, 380, 10, 5, Flat("gold_light"));
+}
+
 // Index finger up; the fingertip (the point that presses) is at (100, 14).
 void TutorialHand(Svg& svg) {
     Silhouette([&](const Painter& paint) {
@@ -157,6 +165,8 @@ void SaveWheelAndRewards(SpriteSet& set) {
         "home castle row, passed: ticked");
     set.Draw("ui/tutorial_arrow.svg", 192, 256, TutorialArrow,
              "tutorial arrow pointing down, its tip at the bottom centre");
+    set.Draw("ui/tutorial_arrow_long.svg", 512, 96, TutorialArrowLong,
+             "tutorial drag arrow pointing right, its tip at the middle of the right end");
     set.Draw("ui/tutorial_hand.svg", 256, 256, TutorialHand,
              "tutorial pointing hand, fingertip at (100, 14) from the top left");
 }

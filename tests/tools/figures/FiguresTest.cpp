@@ -122,6 +122,7 @@ const Promise* PromiseOf(const Figure& figure) {
     static const Promise lock{{"idle", "unlock"}, {}};
     static const Promise turtle{{"idle", "attack"}, {{"attack", {"hit_"}}}};
     static const Promise tower{{"idle", "break"}, {}};
+    static const Promise hand{{"idle", "tap"}, {}};
     if (figure.role == "hero") return &hero;
     if (figure.role == "enemy") return &enemy;
     if (figure.role == "goal" || figure.role == "castle") return &person;
@@ -129,6 +130,7 @@ const Promise* PromiseOf(const Figure& figure) {
     if (figure.plan == "lock") return &lock;
     if (figure.plan == "turtle") return &turtle;
     if (figure.plan == "tower") return &tower;
+    if (figure.plan == "hand") return &hand;
     return nullptr;
 }
 
@@ -138,8 +140,9 @@ TEST(Figures, EveryFigureOfTheBoardIsThereAndLoadsWithoutComplaint) {
                       static_cast<int>(CharID::E_DauTrau)),
               static_cast<int>(kEnemies.size()));
     std::vector<std::string> needed = kEnemies;
-    for (const char* name : {"hero", "princess", "chest_bonus", "chest_treasure", "lock_chain",
-                             "trap_turtle", "castle_girl", "castle_boy", "tower_break"})
+    for (const char* name :
+         {"hero", "princess", "chest_bonus", "chest_treasure", "lock_chain", "trap_turtle",
+          "castle_girl", "castle_boy", "tower_break", "tutorial_hand"})
         needed.push_back(name);
     for (const std::string& name : needed)
         EXPECT_NE(Find(name), nullptr) << "no figure " << name;
