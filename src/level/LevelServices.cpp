@@ -84,8 +84,7 @@ void Notify(std::string_view text) {
 }
 
 void ShowTutorial(TutorialID id) {
-    if (TutorialManager* tutorials = SceneLookup::Find<TutorialManager>())
-        tutorials->ShowTutorial(id, nullptr);
+    if (TutorialManager* tutorials = TutorialManager::Find()) tutorials->ShowTutorial(id, nullptr);
 }
 
 void ClearTutorial() {

@@ -24,7 +24,8 @@ TEST(GamePlayManager, LevelStartSetsSkinGoalAndTutorial) {
     for (Case c : {Case{0, 0, TutorialID::LEVEL0}, Case{1, 0, TutorialID::LEVEL1},
                    Case{2, 0, TutorialID::NONE}}) {
         LevelScene s;
-        auto* tutorials = s.harness.scene().Create("Tutorials")->AddComponent<TutorialManager>();
+        TutorialManager::Register();
+        TutorialManager* tutorials = TutorialManager::Find();
         platform::LogCapture log;
         s.Override(c.level, LevelJson(5, TowerOf({FloorOf({Piece(E_Bua, 1)})})));
         s.Play(c.level);

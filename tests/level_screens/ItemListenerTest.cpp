@@ -64,7 +64,8 @@ TEST_F(Counter, CountsToEachNewAmountAndJumpsWhenAnotherComesMidCount) {
 }
 
 TEST_F(Counter, ShopIsRefusedDuringATutorial) {
-    auto* tutorials = harness.scene().Create("Tutorials")->AddComponent<TutorialManager>();
+    TutorialManager::Register();
+    TutorialManager* tutorials = TutorialManager::Find();
     harness.RunFrames(1);
     tutorials->ShowTutorial(TutorialID::LEVEL0, nullptr);
     HudScene::Press(counter->btn_Shop.Get(counter));

@@ -5,6 +5,7 @@
 #include "level_screens/GamePanel.h"
 #include "level_screens/LosePanel.h"
 #include "level_screens/VictoryPanel.h"
+#include "meta/tutorials/TutorialManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -28,7 +29,8 @@ void BuildLevelScene(Scene& scene) {
     BagPanel::Register();
     VictoryPanel::Register();
     LosePanel::Register();
-    ActivationBatch batch;  // the frame manager and the notice wake once they are set up
+    TutorialManager::Register();  // made when the level controller first asks for a tutorial
+    ActivationBatch batch;        // the frame manager and the notice wake once they are set up
 
     Object* canvas = ScreenKit::AddCanvas(scene, "Game Canvas", 0);
     RectTransform* frames = RectTransform::Of(canvas->CreateChild("Frames"));
