@@ -72,6 +72,8 @@ Object* TutorialManager::BuildTemplate() {
     auto* c = canvasObject->AddComponent<Canvas>();
     c->renderMode = RenderMode::ScreenSpaceCamera;
     c->planeDistance = 10;  // the board's own plane, so world points are canvas points
+    // Sized as the HUD is, so the hand keeps its size against the buttons on any window shape.
+    c->screenMatchMode = ScreenMatchMode::Expand;
     c->sortingLayerID = SortingLayers::kTutorial;
     canvasObject->AddComponent<Tutorialccanvas>();
     RectTransform::Of(canvasObject->CreateChild("Root"))->Stretch();
