@@ -203,4 +203,24 @@ TEST(Tutorials, WeaponTutorialEndsOnTheButtonOrTheBackground) {
     }
 }
 
+// A level start before the player answered (a replay) takes the tutorial away from
+// the HUD entirely: no lifted button, no pointer left on it, and a later press of the button
+// is only the offer, not an answer.
+TEST(Tutorials, WeaponTutorialClearedByANewStartLeavesNothingOnTheHud) {
+    WeaponTutorialScene s(0);
+    platform::Button* button = s.WeaponButton();
+    ASSERT_NE(button->gameObject()->GetComponentInChildren<platform::Canvas>(), nullptr);
+    s.Override(4, SmallLevel());
+    s.manager->Replay();
+    s.harness.RunFrames(3);
+    ASSERT_EQ(Tutorials()->CurTutorial(), TutorialID::USEWEAPON) << "shown again";
+    Tutorials()->Clear();
+    s.harness.RunFrames(2);
+    EXPECT_EQ(button->gameObject()->GetComponentInChildren<platform::Canvas>(), nullptr);
+    s.NextRewarded(false);
+    HudScene::Press(button);
+    s.harness.RunFrames(2);
+    EXPECT_EQ(platform::Prefs::GetInt(TutorialUseWeapon::PREF_KEY), 0);
+}
+
 }  // namespace
