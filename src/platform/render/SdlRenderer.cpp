@@ -49,7 +49,9 @@ SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
 }
 
 // Appends triangle (a, b, c) of `v` to `out`, cut into pieces no wider or taller than
-// kSoftwareTriangleSpan; new corner vertices are appended to `v`.
+// kSoftwareTriangleSpan; new corner vertices are appended to `v`. Each piece gets corners of
+// its own: the rasteriser takes two triangles sharing two corners for a rectangle, and two
+// pieces so paired lost one of them.
 void AppendCutTriangle(std::vector<SDL_Vertex>& v, std::vector<int>& out, int a, int b, int c,
                        int cuts) {
     auto span = [&](auto member) {
@@ -60,7 +62,16 @@ void AppendCutTriangle(std::vector<SDL_Vertex>& v, std::vector<int>& out, int a,
     float wide = span([](const SDL_Vertex& p) { return p.position.x; });
     float tall = span([](const SDL_Vertex& p) { return p.position.y; });
     if (cuts >= kMaxTriangleCuts || std::max(wide, tall) <= kSoftwareTriangleSpan) {
-        out.insert(out.end(), {a, b, c});
+        if (cuts == 0) {
+            out.insert(out.end(), {a, b, c});
+            return;
+        }
+        int first = static_cast<int>(v.size());
+        for (int corner : {a, b, c}) {
+            SDL_Vertex copy = v[corner];
+            v.push_back(copy);
+        }
+        out.insert(out.end(), {first, first + 1, first + 2});
         return;
     }
     int ab = static_cast<int>(v.size());

@@ -220,6 +220,43 @@ TEST_F(SpriteRendererTest, ASlicedPanelAcrossATallScreenKeepsItsCentreWhole) {
     EXPECT_EQ(wrong, 0) << "points of the centre not drawn in its colour";
 }
 
+// The same cut must not lose any piece: plain shapes wider than the cut (the earth under a
+// level's ground) came out with a wedge of sky in them.
+TEST_F(SpriteRendererTest, LargeShapesAreDrawnWhole) {
+    struct Case {
+        float x0, y0, x1, y1;
+    };
+    // The last is the earth under a level's ground on 540 x 960, as the shape draws it.
+    const Case cases[] = {
+        {-2, -3, 542, 300}, {0, 0, 540, 960}, {20, 100, 500, 140}, {-48, -48, 588, 24}};
+    for (const Case& c : cases) {
+        const Vertex corners[] = {{{c.x1, c.y1}, {}, kGreen},
+                                  {{c.x0, c.y1}, {}, kGreen},
+                                  {{c.x0, c.y0}, {}, kGreen},
+                                  {{c.x1, c.y0}, {}, kGreen}};
+        const uint16_t triangles[] = {3, 0, 1, 1, 2, 3};
+        DrawState onScreen;
+        onScreen.space = DrawSpace::Screen;
+        DrawList list;
+        list.AddTriangles(onScreen, kNoTexture, corners, triangles);
+        RenderView view;
+        view.screenSize = {540, 960};
+        auto backend = SdlRenderer::CreateOffscreen(540, 960);
+        ASSERT_TRUE(backend);
+        backend->Draw(list, view);
+        FrameCapture shot = backend->ReadPixels();
+        int wrong = 0;
+        const int left = static_cast<int>(std::max(c.x0, 0.f)) + 2;
+        const int right = static_cast<int>(std::min(c.x1, 540.f)) - 2;
+        const int low = static_cast<int>(std::max(c.y0, 0.f)) + 2;
+        const int high = static_cast<int>(std::min(c.y1, 960.f)) - 2;
+        for (int y = low; y <= high; y += 3)
+            for (int x = left; x <= right; x += 3)
+                if (!shot.IsNear(x, y, kGreen)) ++wrong;
+        EXPECT_EQ(wrong, 0) << c.x0 << "," << c.y0 << " - " << c.x1 << "," << c.y1;
+    }
+}
+
 TEST_F(SpriteRendererTest, DestroyedOrDisabledRendererIsNotDrawn) {
     WriteAsset("sprites/red.svg", SquareSvg("#ff0000"));
     SpriteRenderer* gone = AddSprite("sprites/red");
