@@ -11,6 +11,7 @@
 #include "meta/lucky/LuckyPrizeFrame.h"
 #include "meta/quests/QuestFrame.h"
 #include "meta/spin/SpinFrame.h"
+#include "platform/screen/Text.h"
 #include "support/Shots.h"
 
 namespace {
@@ -27,6 +28,22 @@ protected:
         EXPECT_LE(r.xMax(), platform::Screen::width() + 1) << element->name;
         EXPECT_LE(r.yMax(), platform::Screen::height() + 1) << element->name;
     }
+    // The title's letters stay on the ribbon's red face (the middle 680 of its 860) and clear
+    // of the close button on the panel's corner.
+    static void TitleOnItsRibbon(platform::Object* panel) {
+        using platform::Rect;
+        using platform::RectTransform;
+        platform::Transform& p = panel->transform();
+        auto* title = p.Find("Title")->gameObject()->GetComponent<platform::Text>();
+        Rect letters;
+        ASSERT_TRUE(title->rectTransform()->ScreenRectOf(title->TextBounds(), letters));
+        Rect ribbon = p.Find("Ribbon")->gameObject()->GetComponent<RectTransform>()->ScreenRect();
+        float tail = ribbon.width * 90 / 860;
+        EXPECT_GE(letters.xMin(), ribbon.xMin() + tail) << title->text();
+        EXPECT_LE(letters.xMax(), ribbon.xMax() - tail) << title->text();
+        Rect close = p.Find("Close")->gameObject()->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_LT(letters.xMax(), close.xMin()) << title->text();
+    }
     template <class F>
     void ShootAtEverySize(const char* name, F* frame) {
         for (auto [w, hgt] : {std::pair{1080, 1920}, std::pair{540, 960}, std::pair{1280, 720}}) {
@@ -34,6 +51,7 @@ protected:
             platform::Screen::SetSize(w, hgt);
             h.RunFrames(2);
             OnScreen(frame->gameObject()->transform().Find("Panel/Close")->gameObject());
+            TitleOnItsRibbon(frame->gameObject()->transform().Find("Panel")->gameObject());
             shots::Shoot(FOLDER, fmt::format("{}_{}x{}.png", name, w, hgt));
         }
         platform::Screen::SetSize(540, 960);

@@ -21,6 +21,10 @@ namespace RewardScreenLook {
 namespace {
 constexpr float CLOSE_SIZE = 140;
 constexpr float TITLE_FONT = 92;  // the reward screens' titles are longer than the popups'
+// The ribbon's red face is 680 wide; a long title shrinks to stay on it, clear of the close
+// button on the panel's corner.
+constexpr float TITLE_WIDTH = 600;
+constexpr float TITLE_MIN_FONT = 56;
 constexpr float BADGE_SIZE = 70;
 }  // namespace
 
@@ -33,8 +37,15 @@ Object* AddScreen(FrameBase* frame, Object* root, std::string_view title, Vector
     if (Transform* ribbon = panel->transform().Find("Ribbon"))
         RectTransform::Of(ribbon->gameObject())->SetAnchoredPosition({0, top - 20});
     if (Transform* label = panel->transform().Find("Title")) {
-        RectTransform::Of(label->gameObject())->SetAnchoredPosition({0, top});
-        label->gameObject()->GetComponent<Text>()->fontSize = TITLE_FONT;
+        RectTransform* rt = RectTransform::Of(label->gameObject());
+        rt->SetAnchoredPosition({0, top});
+        rt->SetSizeDelta({TITLE_WIDTH, TITLE_FONT * 1.4f});
+        Text* text = label->gameObject()->GetComponent<Text>();
+        text->fontSize = TITLE_FONT;
+        text->wrap = false;
+        text->bestFit = true;
+        text->minSize = TITLE_MIN_FONT;
+        text->maxSize = TITLE_FONT;
     }
     // On the panel's top-right corner, over the ribbon's tail.
     ScreenKit::AddPictureButton(panel, "Close", "sprites/ui/button_round_red", "sprites/ui/close",
