@@ -46,6 +46,7 @@ void VictoryPanel::OnShow(std::function<void()> onCompleted, bool instant) {
     bool paidByVideo = GamePlayManager::levelPending > LAST_FREE_LEVEL;
     if (platform::Object* badge = adsOn.Get(this)) badge->SetActive(paidByVideo);
     if (platform::Button* b = btn_Bonus.Get(this)) b->gameObject()->SetActive(true);
+    if (platform::RectTransform* r = rim.Get(this)) r->gameObject()->SetActive(false);
     // The key counter goes up with the coin counter: at its in-level place, under the HUD's
     // right column, it would stand on the panel.
     CollectionController::TurnOnCounters(true);
@@ -81,6 +82,11 @@ void VictoryPanel::OnFieldChange() {
     SpinArrow* a = arrow.Get(this);
     ItemStackView* field = a ? a->ViewCol() : nullptr;
     if (!field) return;
+    if (platform::RectTransform* r = rim.Get(this)) {
+        if (auto* at = field->GetComponent<platform::RectTransform>())
+            r->SetAnchoredPosition(at->anchoredPosition());
+        r->gameObject()->SetActive(true);
+    }
     std::string text = fmt::format("+{}", field->Model().Amount() * COINS_PER_STEP);
     if (platform::Text* t = txt_bonus.Get(this)) t->SetText(text);
     if (platform::Text* t = txt_bonus2.Get(this)) t->SetText(text);

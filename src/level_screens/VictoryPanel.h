@@ -13,6 +13,7 @@
 #include "platform/core/ChildRef.h"
 #include "platform/routine/Routine.h"
 #include "platform/screen/Button.h"
+#include "platform/screen/RectTransform.h"
 #include "platform/screen/Text.h"
 #include "ui/frames/FrameBase.h"
 
@@ -34,6 +35,8 @@ public:
     platform::ChildRef<platform::Text> txt_bonus2{"Panel/Reward"};
     platform::ChildRef<platform::Button> btn_Nothanks{"Panel/NoThanks"};
     platform::ChildRef<platform::Object> girl{"Panel/Girl"};
+    // The gold rim over the field the arrow points at.
+    platform::ChildRef<platform::RectTransform> rim{"Panel/Spin/Bar/Rim"};
     // The celebration; its particle systems and their children's play when the panel opens.
     platform::ChildRef<platform::Object> particleEfx{"Confetti"};
     std::string win = "sounds/goal";

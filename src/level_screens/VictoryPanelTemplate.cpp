@@ -60,6 +60,10 @@ void AddBar(Object* panel, const std::vector<int>& multipliers) {
         collider->isTrigger = true;
         collider->space = SPIN_SPACE;
     }
+    // The gold rim goes to the field the arrow points at; hidden until it points at one.
+    Picture(bar, "Rim", "sprites/ui/multiplier_rim", {FIELD_PICTURE_WIDTH * scale, BAR_SIZE.y})
+        ->gameObject()
+        ->SetActive(false);
     // The arrow stands over the bar pointing down; its tip dips into the fields.
     Object* arrow =
         Picture(spin, "Arrow", "sprites/ui/multiplier_arrow", {72, 120}, {0, 110})->gameObject();

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
 
 #include "level/LevelFixture.h"
 #include "level/LevelServices.h"
@@ -168,6 +170,30 @@ TEST_F(VictoryTest, ABonusPressBeforeTheArrowHasPointedAtAFieldIsIgnored) {
     EXPECT_EQ(Coins(), coins);
     EXPECT_TRUE(panel->gameObject()->activeSelf());
     EXPECT_TRUE(Arrow()->Swinging());
+}
+
+TEST_F(VictoryTest, TheGoldRimStandsOnTheFieldTheArrowPointsAt) {
+    auto rimAt = [&] { return panel->rim.Get(panel); };
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        Open(0);
+        ASSERT_NE(rimAt(), nullptr);
+        EXPECT_FALSE(Shown(rimAt()->gameObject())) << "no field pointed at yet";
+        std::set<std::string> visited;
+        for (int frame = 0; frame < 120; ++frame) {
+            level.harness.RunFrames(1);
+            ItemStackView* field = Arrow()->ViewCol();
+            if (!field) continue;
+            visited.insert(field->gameObject()->name);
+            ASSERT_TRUE(Shown(rimAt()->gameObject()));
+            auto* fieldRect = field->GetComponent<platform::RectTransform>();
+            EXPECT_EQ(rimAt()->anchoredPosition(), fieldRect->anchoredPosition())
+                << field->gameObject()->name;
+        }
+        EXPECT_GE(visited.size(), 4u) << "the arrow swept the bar";
+        panel->Hide(nullptr, true);
+        level.harness.RunFrames(1);
+    }
 }
 
 TEST_F(VictoryTest, TheScreenMidSwingIsPictured) {

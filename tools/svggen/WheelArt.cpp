@@ -67,7 +67,11 @@ void MultiplierBar(Svg& svg) {
         svg.Rect(x + 4, 30, 176, 100, 30, Fill(colours[i]));
         svg.Rect(x + 18, 40, 148, 22, 11, Flat("white", 0.3));
     }
-    svg.Rect(20 + 2 * 184 + 4, 30, 176, 100, 30, Stroke("gold", 8));
+}
+
+// The gold rim laid over the field the arrow points at: one field of the bar (184 x 160).
+void MultiplierRim(Svg& svg) {
+    svg.Rect(4, 30, 176, 100, 30, Stroke("gold", 8));
 }
 
 void MultiplierArrow(Svg& svg) {
@@ -147,10 +151,11 @@ void SaveWheelAndRewards(SpriteSet& set) {
     set.Draw("ui/card_back.svg", 256, 352, CardBack, "lucky prize card, covered (`lockObj`)");
     set.Draw("ui/card_front.svg", 256, 352, CardFront,
              "lucky prize card, open: the prize icon and amount go on top");
-    set.Draw(
-        "ui/multiplier_bar.svg", 960, 160, MultiplierBar,
-        "win screen multiplier bar: five fields 184 px wide from x = 20 (green, blue, gold-rimmed "
-        "purple, blue, green); their amounts are labels");
+    set.Draw("ui/multiplier_bar.svg", 960, 160, MultiplierBar,
+             "win screen multiplier bar: five fields 184 px wide from x = 20 (green, blue, purple, "
+             "blue, green); their amounts are labels");
+    set.Draw("ui/multiplier_rim.svg", 184, 160, MultiplierRim,
+             "the gold rim over the multiplier field the arrow points at");
     set.Draw("ui/multiplier_arrow.svg", 96, 160, MultiplierArrow,
              "the arrow that swings over the multiplier bar, pointing down");
     set.Draw("ui/rays.svg", 1024, 1024, Rays, "light rays behind a reward (turn it slowly)");
