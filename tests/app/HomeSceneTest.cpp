@@ -2,8 +2,11 @@
 // and offers the daily reward once a run, however often the player comes back to it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+
+#include <fmt/format.h>
 
 #include "data/DataManager.h"
 #include "foundation/singleton/SceneLookup.h"
@@ -12,6 +15,8 @@
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Templates.h"
+#include "platform/render/Screen.h"
+#include "platform/screen/RectTransform.h"
 #include "platform/screen/Text.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/Log.h"
@@ -20,6 +25,7 @@
 #include "services/startup/GameScene.h"
 #include "services/startup/SceneLoader.h"
 #include "ui/frames/FrameManager.h"
+#include "ui/widgets/TiledBackdrop.h"
 
 namespace app {
 namespace {
@@ -100,6 +106,42 @@ TEST(HomeScene, TheDailyRewardIsOfferedOnceARun) {
     harness.RunFor(1);
     EXPECT_NE(dynamic_cast<HomeFrame*>(top()), nullptr);
     EXPECT_EQ(DailyStandIn::shows, 1);
+}
+
+TEST(HomeScene, TheMeadowKeepsItsShapeAndCoversAnyWindow) {
+    const struct {
+        int width, height, copies;
+    } cases[] = {{1080, 1920, 1}, {540, 1170, 1}, {960, 1280, 3}, {1280, 720, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", c.width, c.height));
+        platform::Harness harness;
+        platform::LogCapture log;
+        platform::Screen::SetSize(c.width, c.height);
+        harness.scene().Create("DataManager")->AddComponent<DataManager>();
+        harness.RunFrames(1);
+        BuildHomeScene(harness.scene());
+        harness.RunFrames(2);
+        platform::Transform* backdrop = nullptr;
+        for (platform::Transform* root : harness.scene().roots())
+            if (!backdrop) backdrop = root->Find("Backdrop");
+        ASSERT_NE(backdrop, nullptr);
+        auto* tiles = backdrop->gameObject()->GetComponent<TiledBackdrop>();
+        ASSERT_NE(tiles, nullptr);
+        EXPECT_EQ(tiles->TileCount(), c.copies);
+        float left = 1e9f, right = -1e9f;
+        for (int i = 0; i < tiles->TileCount(); ++i) {
+            platform::Transform* tile = backdrop->Find(fmt::format("Tile {}", i));
+            ASSERT_NE(tile, nullptr);
+            platform::Rect r =
+                tile->gameObject()->GetComponent<platform::RectTransform>()->ScreenRect();
+            EXPECT_NEAR(r.width / r.height, 1080.f / 1920, 0.01f) << "not stretched";
+            EXPECT_NEAR(r.height, c.height, 1);
+            left = std::min(left, r.xMin());
+            right = std::max(right, r.xMax());
+        }
+        EXPECT_LE(left, 0.5f) << "no bare strip at the left";
+        EXPECT_GE(right, c.width - 0.5f) << "nor at the right";
+    }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "ui/frames/FrameManager.h"
 #include "ui/kit/Palette.h"
 #include "ui/kit/ScreenKit.h"
+#include "ui/widgets/TiledBackdrop.h"
 
 namespace app {
 
@@ -68,9 +69,11 @@ void BuildHomeScene(Scene& scene) {
     Object* canvas = AddCanvas(scene, "Home Canvas", 0);
     // A phone of any shape, or a landscape window, shows the whole layout with room around.
     canvas->GetComponent<Canvas>()->screenMatchMode = ScreenMatchMode::Expand;
-    Image* backdrop = AddFullPanel(canvas, "Backdrop", Color::White());
-    backdrop->sprite = Sprites::Load("sprites/backgrounds/meadow/background");
-    backdrop->raycastTarget = false;
+    // The meadow keeps its shape: repeated across a landscape window, not stretched over it.
+    RectTransform* backdrop = RectTransform::Of(canvas->CreateChild("Backdrop"));
+    backdrop->Stretch();
+    backdrop->gameObject()->AddComponent<TiledBackdrop>()->sprite =
+        Sprites::Load("sprites/backgrounds/meadow/background");
 
     RectTransform* frames = RectTransform::Of(canvas->CreateChild("Frames"));
     frames->Stretch();
