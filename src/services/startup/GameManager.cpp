@@ -82,9 +82,11 @@ void GameManager::OnApplicationQuit() {
 }
 
 void GameManager::Quit() {
+    // Everything hears the quit first, as on the platform's own: a payment still flying
+    // lands and the sound settings are kept; this manager saves in its own notice.
+    platform::Engine::Current().Quit();
     SaveWhenStarted();
     state = States::Quiting;
-    platform::Engine::Current().RequestQuit();
 }
 
 void GameManager::DeleteKey() {

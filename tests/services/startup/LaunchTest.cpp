@@ -124,6 +124,13 @@ TEST_F(LaunchTest, SavesOnLeavingTheForegroundOnlyOnceStarted) {
     }
 }
 
+// Counts the quit notices it hears, as the managers that keep something on quit do.
+class QuitListener : public platform::Cloneable<QuitListener> {
+public:
+    int heard = 0;
+    void OnApplicationQuit() override { ++heard; }
+};
+
 // Quit from the first frames of the launch (false) or once it has completed (true).
 class QuitTest : public StartupFixture, public ::testing::WithParamInterface<bool> {};
 
@@ -134,8 +141,10 @@ TEST_P(QuitTest, SavesOnlyOnceStartedAndEndsTheApplication) {
     GameManager* game = GameManager::Instance();
     ASSERT_EQ(game->State(), started ? GameManager::States::Started : GameManager::States::Loaded);
     std::filesystem::remove(SaveFilePath());
+    auto* listener = h.scene().Create("listener")->AddComponent<QuitListener>();
 
     game->Quit();
+    EXPECT_EQ(listener->heard, 1) << "the game's own quit is heard as the platform's is";
     EXPECT_EQ(std::filesystem::exists(SaveFilePath()), started);
     EXPECT_EQ(game->State(), GameManager::States::Quiting);
     EXPECT_TRUE(h.engine().quitRequested());
