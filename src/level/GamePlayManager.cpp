@@ -1,6 +1,7 @@
 #include "level/GamePlayManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -34,6 +35,7 @@
 #include "platform/system/Log.h"
 #include "platform/system/Prefs.h"
 #include "platform/time/Time.h"
+#include "services/startup/GameManager.h"
 
 using Tarvo::Base::Events::EventDispatcher;
 using Tarvo::Base::Events::EventKey;
@@ -101,6 +103,18 @@ void GamePlayManager::SetHero(HeroMain* newHero) {
 
 // ---- a level run ----
 
+GamePlayManager::HeroLook GamePlayManager::WornLook() const {
+    HeroLook look;
+    PlayerData* player = LevelServices::Player();
+    if (player) look = {player->SkinID, player->ArmorID};
+    DataManager* data = SceneLookup::Find<DataManager>();
+    const ItemData* trial =
+        data && skinTry != ::ItemID::NONE ? data->GetItemDataByID(skinTry) : nullptr;
+    if (dynamic_cast<const SkinItemData*>(trial)) look.skin = skinTry;
+    if (dynamic_cast<const ArmorItemData*>(trial)) look.armor = skinTry;
+    return look;
+}
+
 void GamePlayManager::PlayGame() {
     levelLoaded = levelPending;
     lastReviewTarget = {};
@@ -116,6 +130,10 @@ void GamePlayManager::PlayGame() {
     skin = (levelLoaded / 5) % 4;
     if (BackgroundSkin* background = backgroundSkin.Get()) background->ChangeSkin(skin);
     GetQuestLevelData(levelData);
+    // A trial lasts one level run: taken before the hero is made, so he is made in it.
+    skinTry = ::ItemID::NONE;
+    if (GameManager* start = SceneLookup::Find<GameManager>())
+        skinTry = std::exchange(start->IDSkinTry, ::ItemID::NONE);
     EventDispatcher::Dispatch(EventKey::LoadLevel(levelLoaded, IdCharWinKind));
     RenderMap();
     LevelServices::ClearTutorial();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ItemID.h"
 #include "data/LevelData.h"
 #include "foundation/events/EventKey.h"
 #include "foundation/singleton/Singleton.h"
@@ -78,6 +79,13 @@ public:
     int LevelLoaded() const { return levelLoaded; }
     ::CharID IdCharWin() const { return IdCharWinKind; }
     int Skin() const { return skin; }
+    // What the hero shows in this level run: the player's worn skin and armor, or the trial
+    // skin (or armor) in place of one of them, taken from the start-up manager at the start.
+    struct HeroLook {
+        ::ItemID skin = ::ItemID::NONE;
+        ::ItemID armor = ::ItemID::NONE;
+    };
+    HeroLook WornLook() const;
     // Where the last camera review went ((0, 0, 0) when none was needed).
     platform::Vector3 LastReviewTarget() const { return lastReviewTarget; }
     float TimePlayerAction() const { return timePlayerAction; }
@@ -99,6 +107,7 @@ private:
     std::vector<platform::Ref<TowerCS>> lstTower;
     platform::Ref<EnemyNormal> bossBonus;
     int skin = 0;
+    ::ItemID skinTry = ::ItemID::NONE;  // the trial taken for this run; NONE: none
     int levelLoaded = 0;
     ::LevelData levelData;
     ::CharID IdCharWinKind = ::CharID::E_NORMAL;

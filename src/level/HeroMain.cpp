@@ -55,10 +55,12 @@ void HeroMain::Show(int power_, FloorBase* floor) {
 void HeroMain::Dress() {
     DataManager* data = SceneLookup::Find<DataManager>();
     if (!data) return;
-    const PlayerData& player = data->PlayerData();
-    ApplySkinColor(player.SkinID);
+    // The level's look: what the player wears, or the trial skin of this run.
+    GamePlayManager::HeroLook look{data->PlayerData().SkinID, data->PlayerData().ArmorID};
+    if (GamePlayManager* manager = Manager()) look = manager->WornLook();
+    ApplySkinColor(look.skin);
     for (const ArmorItemData& armor : data->LstItemArmor())
-        if (armor.ItemID() == player.ArmorID && !armor.NameArmor().empty())
+        if (armor.ItemID() == look.armor && !armor.NameArmor().empty())
             lstSkin = {armor.NameArmor()};
     if (HeroSpine* s = Hr_Spine()) s->SetSkin(lstSkin);
 }

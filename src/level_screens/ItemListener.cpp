@@ -7,6 +7,7 @@
 #include "foundation/singleton/SceneLookup.h"
 #include "foundation/utilities/Extentions.h"
 #include "level/LevelServices.h"
+#include "meta/skins/ShopFrame.h"
 #include "meta/tutorials/TutorialManager.h"
 #include "platform/tween/Tweens.h"
 #include "ui/kit/ButtonWiring.h"
@@ -69,6 +70,7 @@ void ItemListener::OnShop() {
         LevelServices::Notify("Can't open Shop !!");
         return;
     }
-    // Keys are not sold. The shop screen for coins comes with the skins and armor shop.
+    // Keys are not sold.
     if (itemID == ItemID::KEY) return;
+    LevelServices::PushFrame<ShopFrame>();
 }

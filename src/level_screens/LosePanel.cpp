@@ -29,7 +29,15 @@ void LosePanel::OnShow(std::function<void()> onCompleted, bool instant) {
     GamePlayManager* manager = SceneLookup::Find<GamePlayManager>();
     int level = manager ? manager->LevelLoaded() : GamePlayManager::levelPending;
     if (platform::Text* t = txtLevel.Get(this)) t->SetText(fmt::format("Level {}", level + 1));
-    if (HeroSpineUIBase* hero = skeAnim.Get(this)) hero->ShowWorn();
+    if (HeroSpineUIBase* hero = skeAnim.Get(this)) {
+        // The hero as he played: a trial skin of the level shows here too.
+        if (manager) {
+            GamePlayManager::HeroLook look = manager->WornLook();
+            hero->Dress(look.skin, look.armor);
+        } else {
+            hero->ShowWorn();
+        }
+    }
     // At their in-level places the counters would stand on the panel.
     CollectionController::TurnOnCounters(true);
     timeFill = TIME_COUNT_DOWN;

@@ -5,6 +5,7 @@
 #include "level_screens/GamePanel.h"
 #include "level_screens/LosePanel.h"
 #include "level_screens/VictoryPanel.h"
+#include "meta/skins/ShopFrame.h"
 #include "meta/tutorials/TutorialManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
@@ -29,6 +30,7 @@ void BuildLevelScene(Scene& scene) {
     BagPanel::Register();
     VictoryPanel::Register();
     LosePanel::Register();
+    ShopFrame::Register();
     TutorialManager::Register();  // made when the level controller first asks for a tutorial
     ActivationBatch batch;        // the frame manager and the notice wake once they are set up
 
@@ -41,6 +43,7 @@ void BuildLevelScene(Scene& scene) {
     manager->AddFrameTemplate(BagPanel::TEMPLATE_NAME);
     manager->AddFrameTemplate(VictoryPanel::TEMPLATE_NAME);
     manager->AddFrameTemplate(LosePanel::TEMPLATE_NAME);
+    manager->AddFrameTemplate(ShopFrame::TEMPLATE_NAME);
     ButtonBack::AddBackKey(canvas);  // Escape closes the bag as its close button does
 
     // The HUD's hint button asks the level solver through this.

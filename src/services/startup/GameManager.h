@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "data/ItemID.h"
 #include "foundation/singleton/Singleton.h"
 #include "platform/core/Ref.h"
 #include "platform/routine/Routine.h"
@@ -33,6 +34,9 @@ public:
     std::vector<platform::Ref<platform::Object>> managers;
     // Set by the home screen the first time it offers the daily reward in this run.
     bool ShowDaily = false;
+    // A skin (or armor) the hero tries on in the next level, over what he wears: the level
+    // takes it when it starts and puts NONE back. NONE when no trial is pending.
+    ItemID IDSkinTry = ItemID::NONE;
 
     States State() const { return state; }
 
