@@ -7,10 +7,13 @@
 #include "level_screens/LevelBonusFrame.h"
 #include "meta/daily/DailyFrame.h"
 #include "meta/levels/LevelListFrame.h"
+#include "meta/library/LibraryFrame.h"
 #include "meta/lucky/LuckyPrizeFrame.h"
 #include "meta/quests/QuestFrame.h"
 #include "meta/settings/RatePanel.h"
 #include "meta/settings/SettingFrame.h"
+#include "meta/skins/ShopFrame.h"
+#include "meta/skins/SkinFrame.h"
 #include "meta/spin/SpinFrame.h"
 #include "platform/system/Log.h"
 #include "services/startup/GameScene.h"
@@ -45,9 +48,9 @@ const std::vector<OpenScreen>& OpenScreens() {
         {"home", [] {}},
         {"settings", PushFrame(SettingFrame::TEMPLATE_NAME)},
         {"rate", PushFrame(RatePanel::TEMPLATE_NAME)},
-        {"skins", nullptr},
-        {"shop", nullptr},
-        {"library", nullptr},
+        {"skins", PushFrame(SkinFrame::TEMPLATE_NAME)},
+        {"shop", PushFrame(ShopFrame::TEMPLATE_NAME)},
+        {"library", PushFrame(LibraryFrame::TEMPLATE_NAME)},
         {"bonus", PushFrame(LevelBonusFrame::TEMPLATE_NAME)},
         {"daily", PushFrame(DailyFrame::TEMPLATE_NAME)},
         {"quests", PushFrame(QuestFrame::TEMPLATE_NAME)},

@@ -10,6 +10,7 @@
 #include "meta/skins/ShopFrame.h"
 #include "meta/tutorials/TutorialManager.h"
 #include "platform/tween/Tweens.h"
+#include "ui/frames/FrameManager.h"
 #include "ui/kit/ButtonWiring.h"
 #include "ui/widgets/ItemStackView.h"
 
@@ -72,5 +73,7 @@ void ItemListener::OnShop() {
     }
     // Keys are not sold.
     if (itemID == ItemID::KEY) return;
-    LevelServices::PushFrame<ShopFrame>();
+    // By name: the scene's frame manager need not list the shop beforehand.
+    if (FrameManager* frames = SceneLookup::Find<FrameManager>())
+        frames->PushByName(ShopFrame::TEMPLATE_NAME);
 }

@@ -5,10 +5,13 @@
 #include "meta/daily/DailyFrame.h"
 #include "meta/home/HomeFrame.h"
 #include "meta/levels/LevelListFrame.h"
+#include "meta/library/LibraryFrame.h"
 #include "meta/lucky/LuckyPrizeFrame.h"
 #include "meta/quests/QuestFrame.h"
 #include "meta/settings/RatePanel.h"
 #include "meta/settings/SettingFrame.h"
+#include "meta/skins/ShopFrame.h"
+#include "meta/skins/SkinFrame.h"
 #include "meta/spin/SpinFrame.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
@@ -64,6 +67,9 @@ void BuildHomeScene(Scene& scene) {
     LuckyPrizeFrame::Register();
     SettingFrame::Register();
     LevelListFrame::Register();
+    SkinFrame::Register();
+    ShopFrame::Register();
+    LibraryFrame::Register();
     ActivationBatch batch;  // the frame manager wakes once it is set up
 
     Object* canvas = AddCanvas(scene, "Home Canvas", 0);

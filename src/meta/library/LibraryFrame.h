@@ -30,7 +30,7 @@ public:
     platform::ChildRef<platform::Image> icon{"Panel/Detail/Icon"};
     platform::ChildRef<platform::Text> txt_Name{"Panel/Detail/Name"};
     platform::ChildRef<platform::Text> txt_Description{"Panel/Detail/Description"};
-    platform::ChildRef<platform::Button> btn_Close{"Panel/Close"};
+    platform::ChildRef<platform::Button> btn_Close{"Band/Close"};
     platform::Ref<LibraryView> cur_View;
     std::vector<platform::Ref<CharBase>> lstData;
 

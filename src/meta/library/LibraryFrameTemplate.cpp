@@ -53,12 +53,12 @@ void AddCell(Object* row, const char* name, float anchorX) {
 }
 
 void AddDetail(Object* panel) {
-    Object* detail = Element(panel, "Detail", {1000, 520}, {0, 430})->gameObject();
-    Picture(detail, "Frame", MenuScreenLook::Box(), {1000, 520});
-    Picture(detail, "Icon", Sprite{}, {380, 380}, {-290, 0});
+    Object* detail = Element(panel, "Detail", {1000, 470}, {0, 375})->gameObject();
+    Picture(detail, "Frame", MenuScreenLook::Box(), {1000, 470});
+    Picture(detail, "Icon", Sprite{}, {360, 360}, {-290, 0});
     Text* name = ScreenKit::AddLabel(detail, "Name", "", Palette::LINE_FONT, 150);
     name->rectTransform()->SetSizeDelta({560, Palette::LINE_FONT * Palette::LINE_HEIGHT});
-    name->rectTransform()->SetAnchoredPosition({200, 160});
+    name->rectTransform()->SetAnchoredPosition({200, 140});
     Text* text = ScreenKit::AddLabel(detail, "Description", "", Palette::BODY_FONT, 0,
                                      Color::FromHex(Palette::INK));
     text->outlineWidth = 0;
@@ -66,7 +66,7 @@ void AddDetail(Object* panel) {
     text->fontStyle = FontStyle::Regular;
     text->alignment = TextAlign::UpperLeft;
     text->rectTransform()->SetSizeDelta({560, 300});
-    text->rectTransform()->SetAnchoredPosition({200, -60});
+    text->rectTransform()->SetAnchoredPosition({200, -50});
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The look the full-screen menus share (skins, library): a paper backdrop over the whole
-// window, the 1080 x 1920 panel in its middle ("Panel") with the title band and the close
-// button ("Panel/Close"), and the framed box of a list cell.
+// window, the title band along its top edge with the close button ("Band/Close"), the
+// 1080 x 1920 panel in its middle ("Panel") for the screen's own parts, and the framed box of
+// a list cell.
 
 #include <string_view>
 

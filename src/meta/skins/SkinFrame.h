@@ -26,7 +26,7 @@ public:
     platform::ChildRef<SkinScrollManager> skinM{"Panel/Tabs/Skins"};
     platform::ChildRef<SkinScrollManager> armorM{"Panel/Tabs/Armors"};
     platform::ChildRef<HeroSpineUIBase> spineUI{"Panel/Preview/Hero"};
-    platform::ChildRef<platform::Button> btn_Close{"Panel/Close"};
+    platform::ChildRef<platform::Button> btn_Close{"Band/Close"};
     platform::ChildRef<platform::Button> btn_TabSkin{"Panel/TabBar/Skins"};
     platform::ChildRef<platform::Button> btn_TabArmor{"Panel/TabBar/Armors"};
 

@@ -140,10 +140,10 @@ Object* SkinFrame::BuildTemplate() {
     auto* frame = root->AddComponent<SkinFrame>();
     Object* panel = MenuScreenLook::AddScreen(root, "SKINS");
 
-    Object* preview = Element(panel, "Preview", {1000, 540}, {0, 430})->gameObject();
-    Picture(preview, "Stage", Sprites::Circle(), {480, 80}, {0, -235})->color =
+    Object* preview = Element(panel, "Preview", {1000, 470}, {0, 395})->gameObject();
+    Picture(preview, "Stage", Sprites::Circle(), {440, 70}, {0, -200})->color =
         Color::FromHex(Palette::INK, 0.25f);
-    AddFigure(preview, "Hero", {500, 500}, {0, 0});
+    AddFigure(preview, "Hero", {440, 440}, {0, 0});
     preview->transform().Find("Hero")->gameObject()->AddComponent<HeroSpineUIBase>();
 
     Object* bar = Element(panel, "TabBar", {1000, 140}, {0, 90})->gameObject();
