@@ -13,6 +13,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
+#include "platform/screen/ScreenInput.h"
 #include "ui/kit/Palette.h"
 
 using platform::Input;
@@ -151,8 +152,10 @@ FloorEnemy* HeroTourch::FloorAt(platform::Vector2 point) const {
 void HeroTourch::Update() {
     HeroMain* h = hero.Get();
     if (!h) return;
-    // A full-screen ad lies over the board: a touch there is the ad's, never the hero's.
-    if (Input::GetMouseButtonDown() && !LevelServices::FullscreenAdShowing()) {
+    // A full-screen ad lies over the board: a touch there is the ad's, never the hero's; so is
+    // a touch on a screen over the board (the shop opened from the coin counter).
+    if (Input::GetMouseButtonDown() && !LevelServices::FullscreenAdShowing() &&
+        !platform::ScreenInput::IsPointerOverElement()) {
         platform::Vector2 finger = FingerPoint();
         platform::Collider2D* found = platform::Physics2D::OverlapPoint(finger, layerHero);
         HeroMain* touched = found ? found->gameObject()->GetComponentInParent<HeroMain>() : nullptr;

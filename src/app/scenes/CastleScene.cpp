@@ -9,7 +9,6 @@
 #include "ui/frames/FrameManager.h"
 #include "ui/kit/Palette.h"
 #include "ui/kit/ScreenKit.h"
-#include "ui/widgets/TextNotify.h"
 
 namespace app {
 
@@ -31,11 +30,7 @@ void BuildCastleScene(Scene& scene) {
     if (!manager->lstFrameCollectes.empty()) manager->firstFrame = manager->lstFrameCollectes[0];
     ButtonBack::AddBackKey(canvas);  // Escape closes the top popup as its close button does
 
-    RectTransform* notice = RectTransform::Of(canvas->CreateChild("Notice"));
-    notice->SetSizeDelta({Palette::LABEL_WIDTH, 120});
-    notice->gameObject()->AddComponent<TextNotify>();
-    ScreenKit::AddLabel(notice->gameObject(), "Notify", "", Palette::LINE_FONT, 0,
-                        Color::FromHex(Palette::GOLD_LIGHT));
+    ScreenKit::AddNotice(canvas);
 }
 
 }  // namespace app

@@ -93,6 +93,8 @@ void BuildHomeScene(Scene& scene) {
     ButtonBack::AddBackKey(canvas);  // Escape closes the top popup as its close button does
 
     if (ProgressUnreadable()) AddSaveNotice(canvas);
+    // The floating notice over the frames ("Not Enough!!" in the skin screen).
+    ScreenKit::AddNotice(canvas);
 }
 
 }  // namespace app

@@ -16,7 +16,6 @@
 #include "ui/frames/FrameManager.h"
 #include "ui/kit/Palette.h"
 #include "ui/kit/ScreenKit.h"
-#include "ui/widgets/TextNotify.h"
 
 namespace app {
 
@@ -49,11 +48,7 @@ void BuildLevelScene(Scene& scene) {
     // The HUD's hint button asks the level solver through this.
     scene.Create("LevelHint")->AddComponent<SolverHintSource>();
 
-    RectTransform* notice = RectTransform::Of(canvas->CreateChild("Notice"));
-    notice->SetSizeDelta({Palette::LABEL_WIDTH, 120});
-    notice->gameObject()->AddComponent<TextNotify>();
-    ScreenKit::AddLabel(notice->gameObject(), "Notify", "", Palette::LINE_FONT, 0,
-                        Color::FromHex(Palette::GOLD_LIGHT));
+    ScreenKit::AddNotice(canvas);
 }
 
 }  // namespace app

@@ -94,9 +94,14 @@ void AddCell(Object* row, const char* name, float anchorX, bool skin) {
         AddFigure(box->gameObject(), "Figure", {240, 240}, {0, 60});
     else
         Picture(box->gameObject(), "Icon", Sprite{}, {200, 200}, {0, 60});
-    ScreenKit::AddLabel(box->gameObject(), "Name", "", Palette::BODY_FONT, -75,
-                        Color::FromHex(Palette::INK))
-        ->outlineWidth = 0;
+    // A long name shrinks to the cell's width.
+    Text* label = ScreenKit::AddLabel(box->gameObject(), "Name", "", Palette::BODY_FONT, -75,
+                                      Color::FromHex(Palette::INK));
+    label->outlineWidth = 0;
+    label->bestFit = true;
+    label->maxSize = Palette::BODY_FONT;
+    label->minSize = Palette::BODY_FONT / 2;
+    label->rectTransform()->SetSizeDelta({CELL_SIZE.x - 30, Palette::BODY_FONT * 1.3f});
     AddActions(cell);
 }
 

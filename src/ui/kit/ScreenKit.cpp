@@ -14,6 +14,7 @@
 #include "services/startup/GameScene.h"
 #include "services/startup/SceneLoader.h"
 #include "ui/kit/Palette.h"
+#include "ui/widgets/TextNotify.h"
 
 namespace ScreenKit {
 
@@ -155,6 +156,14 @@ void Place(Object* element, Vector2 anchor, Vector2 position) {
     RectTransform* rt = RectTransform::Of(element);
     rt->SetAnchors(anchor, anchor);
     rt->SetAnchoredPosition(position);
+}
+
+void AddNotice(Object* canvas) {
+    RectTransform* notice = RectTransform::Of(canvas->CreateChild("Notice"));
+    notice->SetSizeDelta({Palette::LABEL_WIDTH, 120});
+    notice->gameObject()->AddComponent<TextNotify>();
+    AddLabel(notice->gameObject(), "Notify", "", Palette::LINE_FONT, 0,
+             Color::FromHex(Palette::GOLD_LIGHT));
 }
 
 Button* AddHomeButton(Object* canvas) {

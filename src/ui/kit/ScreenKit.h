@@ -48,6 +48,8 @@ platform::Button* AddPictureButton(platform::Object* parent, std::string_view na
 void AddAdBadge(platform::Object* button);
 // Places an element's middle at `position` from the point `anchor` (0..1) of its parent.
 void Place(platform::Object* element, platform::Vector2 anchor, platform::Vector2 position);
+// The scene's floating notice (TextNotify), over what `canvas` holds so far.
+void AddNotice(platform::Object* canvas);
 // A button in the top-left corner that goes back to the home screen through the loader.
 platform::Button* AddHomeButton(platform::Object* canvas);
 

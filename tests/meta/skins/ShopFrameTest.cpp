@@ -8,9 +8,12 @@
 
 #include "data/GameDataFixture.h"
 #include "foundation/singleton/SceneLookup.h"
+#include "level/HeroTourch.h"
 #include "level_screens/HudFixture.h"
 #include "meta/skins/NewSkinPopup.h"
 #include "meta/skins/ShopFrame.h"
+#include "platform/input/InputDriver.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "services/analytics/GameFirebase.h"
 
@@ -23,6 +26,7 @@ protected:
         ShopFrame::Register();
         NewSkinPopup::Register();
         level.harness.scene().Create("GameFirebase")->AddComponent<GameFirebase>();
+        level.AddCamera();
         level.Play(3);
         level.harness.RunFrames(3);  // the ad manager has made its first loads
     }
@@ -75,6 +79,30 @@ TEST_F(ShopTest, TheCounterOpensTheShopAndAWatchedVideoPaysOnceTheCoinsHaveFlown
     HudScene::Press(shop->btn_Close.Get(shop));
     level.harness.RunFor(0.5);
     EXPECT_FALSE(shop->gameObject()->activeInHierarchy());
+}
+
+TEST_F(ShopTest, WhileTheShopCoversTheBoardATouchOnItNeverTakesTheHero) {
+    HeroTourch* touch = level.Hero()->GetComponent<HeroTourch>();
+    ASSERT_TRUE(level.harness.RunUntil(
+        [&] { return level.Hero()->STTHero() == HeroMain::Status::IDLE; }, 5));
+    platform::Vector3 hero =
+        platform::Camera::main()->WorldToScreen({touch->TouchPoint().x, touch->TouchPoint().y, 0});
+    auto& pointer = platform::InputDriver::Get();
+    for (bool shopOpen : {true, false}) {
+        SCOPED_TRACE(shopOpen ? "shop open" : "shop closed");
+        if (shopOpen) {
+            ASSERT_NE(OpenShopFromCounter(), nullptr);
+        }
+        pointer.Press({hero.x, hero.y});
+        level.harness.RunFrames(2);
+        EXPECT_EQ(touch->IsBeingHold(), !shopOpen);
+        pointer.Release();
+        level.harness.RunFrames(2);
+        if (shopOpen) {
+            ShopFrame* shop = level.harness.engine().FindFirstObjectOfType<ShopFrame>();
+            shop->Hide(nullptr, true);
+        }
+    }
 }
 
 TEST_F(ShopTest, TheNewSkinOfferGivesAndWearsItsSkinOnlyForAWatchedVideo) {
