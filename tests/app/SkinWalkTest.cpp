@@ -1,19 +1,21 @@
-// A player's walk through the skin screen, the shop and the library with the pointer, headless:
-// buy a skin, wear an armor, close with the close button; open the shop from the coin counter
-// and the library, select a piece, close both with the back key; quit. The save then holds
-// what he bought and wears, and a second launch dresses the hero in it.
+// A player's walk from the home screen through the skin screen, the shop and the library with
+// the pointer, headless: buy a skin, wear an armor, close with the close button; open the shop
+// from the coin counter and the library, select a piece, close both with the back key; quit.
+// The save then holds what he bought and wears, and a second launch dresses the home screen's
+// hero in it.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "OpenScreens.h"
 #include "data/DataManager.h"
 #include "data/SkinItemData.h"
 #include "foundation/singleton/SceneLookup.h"
 #include "meta/collection/CollectionController.h"
 #include "meta/home/HeroSpineUIBase.h"
+#include "meta/home/HomeFrame.h"
+#include "meta/home/HomeHeroSpine.h"
 #include "meta/home/SpineUIBase.h"
 #include "meta/library/LibraryFloor.h"
 #include "meta/library/LibraryFrame.h"
@@ -29,6 +31,8 @@
 #include "platform/screen/RectTransform.h"
 #include "platform/screen/ScreenInput.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonData.h"
+#include "platform/skeleton/Skin.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/Json.h"
 #include "platform/system/JsonFwd.h"
@@ -40,6 +44,10 @@
 
 namespace app {
 namespace {
+
+bool Shown(platform::Component* c) {
+    return c && c->gameObject()->activeInHierarchy();
+}
 
 // One launch of the game, headless, stepped to the interactive home screen.
 class Launch {
@@ -58,9 +66,14 @@ public:
             },
             5);
     }
-    void Open(std::string_view screen) {
-        FindOpenScreen(screen)->open();
-        harness.RunFor(0.6);  // past the open animation
+    // Taps the home screen's button and lets the screen it opens come in.
+    void OpenFromHome(platform::ChildRef<platform::Button> HomeFrame::*button) {
+        HomeFrame* home = Frame<HomeFrame>();
+        ASSERT_NE(home, nullptr);
+        ASSERT_TRUE(harness.RunUntil([&] { return Shown((home->*button).Get(home)); }, 3));
+        harness.RunFor(1);  // the home screen's entrance
+        Tap((home->*button).Get(home));
+        harness.RunFor(0.6);
     }
     // A tap with the pointer on the middle of `target`, which must be what lies on top there.
     void Tap(platform::Component* target) {
@@ -99,10 +112,6 @@ SkinView* CellOf(SkinScrollManager* manager, ItemID id) {
     return nullptr;
 }
 
-bool Shown(platform::Component* c) {
-    return c && c->gameObject()->activeInHierarchy();
-}
-
 TEST(SkinWalk, WhatThePlayerBuysAndWearsIsSavedAndWornAtTheNextLaunch) {
     platform::TemporaryDataDirectory dir;
     // A player with coins to spend and an armor he owns but does not wear.
@@ -114,7 +123,7 @@ TEST(SkinWalk, WhatThePlayerBuysAndWearsIsSavedAndWornAtTheNextLaunch) {
     {
         Launch game;
         ASSERT_TRUE(game.ReachHome());
-        game.Open("skins");
+        game.OpenFromHome(&HomeFrame::btn_Skin);
         auto* skins = game.Frame<SkinFrame>();
         ASSERT_TRUE(Shown(skins));
         SkinView* ember = CellOf(skins->skinM.Get(skins), ItemID::Skin_1);
@@ -144,7 +153,7 @@ TEST(SkinWalk, WhatThePlayerBuysAndWearsIsSavedAndWornAtTheNextLaunch) {
         game.BackKey();
         EXPECT_FALSE(Shown(shop));
 
-        game.Open("library");
+        game.OpenFromHome(&HomeFrame::btn_Library);
         auto* library = game.Frame<LibraryFrame>();
         ASSERT_TRUE(Shown(library));
         platform::Object* row = library->myScroller.Get(library)->GetCellView(0);
@@ -175,19 +184,25 @@ TEST(SkinWalk, WhatThePlayerBuysAndWearsIsSavedAndWornAtTheNextLaunch) {
     {
         Launch again;
         ASSERT_TRUE(again.ReachHome());
-        again.Open("skins");
-        auto* skins = again.Frame<SkinFrame>();
-        EXPECT_EQ(skins->PreviewSkin(), ItemID::Skin_1);
-        EXPECT_EQ(skins->PreviewArmor(), ItemID::Armor_3);
-        SpineUIBase* hero = skins->spineUI.Get(skins)->Spine();
+        // The home screen's hero wears them.
+        HomeHeroSpine* home = again.Frame<HomeHeroSpine>();
+        ASSERT_NE(home, nullptr);
+        again.harness.RunFor(1);
+        SpineUIBase* hero = home->spine.Get(home)->Spine();
+        ASSERT_NE(hero->AnimSke(), nullptr);
         platform::Color ember =
             dynamic_cast<const SkinItemData*>(
                 SceneLookup::Find<DataManager>()->GetItemDataByID(ItemID::Skin_1))
                 ->Color();
-        for (const platform::Slot& slot : hero->AnimSke()->skeleton().slots())
+        const platform::Skeleton& figure = hero->AnimSke()->skeleton();
+        for (const platform::Slot& slot : figure.slots())
             if (slot.name() == "torso") {
                 EXPECT_EQ(slot.color, ember);
             }
+        ASSERT_NE(figure.skin(), nullptr);
+        const platform::Skin* dragon = figure.data().FindSkin("Armor_3");
+        ASSERT_NE(dragon, nullptr);
+        EXPECT_EQ(figure.skin()->size(), dragon->size()) << "the dragon armor, and it alone";
     }
 }
 
