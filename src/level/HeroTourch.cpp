@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "foundation/events/EventKey.h"
+#include "foundation/singleton/SceneLookup.h"
 #include "level/FloorEnemy.h"
 #include "level/HeroMain.h"
 #include "level/LevelServices.h"
+#include "level_screens/GamePanel.h"
 #include "meta/settings/SoundManager.h"
 #include "platform/core/Object.h"
 #include "platform/input/Input.h"
@@ -13,7 +15,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
-#include "platform/screen/ScreenInput.h"
+#include "ui/frames/FrameManager.h"
 #include "ui/kit/Palette.h"
 
 using platform::Input;
@@ -21,6 +23,15 @@ using Tarvo::Base::Events::EventDispatcher;
 using Tarvo::Base::Events::EventKey;
 
 namespace {
+
+// Only the HUD lies over the board: no other frame of the level's is open on top of it.
+bool BoardInFront() {
+    static platform::Ref<FrameManager> cache;
+    FrameManager* frames = SceneLookup::Find(cache);
+    FrameBase* top = frames ? frames->TopFrame() : nullptr;
+    return !top || dynamic_cast<GamePanel*>(top);
+}
+
 constexpr const char* TOUCH_AREA = "touchArea";
 // The marker's colours: the gold of the floor glow, with the ink outline of our pictures.
 const platform::Color MARKER_GOLD = platform::Color::FromHex(Palette::GOLD);
@@ -153,9 +164,8 @@ void HeroTourch::Update() {
     HeroMain* h = hero.Get();
     if (!h) return;
     // A full-screen ad lies over the board: a touch there is the ad's, never the hero's; so is
-    // a touch on a screen over the board (the shop opened from the coin counter).
-    if (Input::GetMouseButtonDown() && !LevelServices::FullscreenAdShowing() &&
-        !platform::ScreenInput::IsPointerOverElement()) {
+    // a touch while a screen covers the board (the shop opened from the coin counter).
+    if (Input::GetMouseButtonDown() && !LevelServices::FullscreenAdShowing() && BoardInFront()) {
         platform::Vector2 finger = FingerPoint();
         platform::Collider2D* found = platform::Physics2D::OverlapPoint(finger, layerHero);
         HeroMain* touched = found ? found->gameObject()->GetComponentInParent<HeroMain>() : nullptr;
