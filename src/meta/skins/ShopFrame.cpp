@@ -6,7 +6,9 @@
 #include "level/LevelServices.h"
 #include "level_screens/ResultPanelLook.h"
 #include "meta/collection/CollectionController.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Object.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Templates.h"
 #include "platform/render/Sprites.h"
 #include "platform/screen/RectTransform.h"
@@ -54,6 +56,16 @@ void ShopFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     if (Text* reward = txt_Reward.Get(this))
         reward->SetText(
             fmt::format("+{}", ItemStackView::FormatAmount(rewardAds.Amount(), "#,##0")));
+    // In a level the counters stand where the panel is: they go to their home places meanwhile.
+    countersLifted =
+        platform::Engine::Current().ActiveScene().buildIndex() == CollectionController::LEVEL_SCENE;
+    if (countersLifted) CollectionController::TurnOnCounters(true);
+}
+
+void ShopFrame::Hide(std::function<void()> onCompleted, bool instant) {
+    if (countersLifted) CollectionController::TurnOnCounters(false);
+    countersLifted = false;
+    FrameBase::Hide(std::move(onCompleted), instant);
 }
 
 void ShopFrame::OnAdsCoin() {

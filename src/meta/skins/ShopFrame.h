@@ -27,8 +27,11 @@ public:
 
     void Awake() override;
     void OnShow(std::function<void()> onCompleted, bool instant) override;
+    void Hide(std::function<void()> onCompleted = nullptr, bool instant = false) override;
 
 private:
     void PayReward();
     void OnClose();
+
+    bool countersLifted = false;  // moved off the panel in a level while the shop shows
 };
