@@ -25,14 +25,49 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h);
 }
 
+// "L,T,R,B": four whole numbers of pixels, 0 to 4096 each.
+bool ParseInsets(const std::string& text, platform::ScreenInsets& out) {
+    int* parts[] = {&out.left, &out.top, &out.right, &out.bottom};
+    size_t start = 0;
+    for (size_t i = 0; i < std::size(parts); ++i) {
+        size_t end = i + 1 < std::size(parts) ? text.find(',', start) : text.size();
+        if (end == std::string::npos) return false;
+        if (!ParseNumber(text.substr(start, end - start), *parts[i])) return false;
+        if (*parts[i] < 0 || *parts[i] > 4096) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// "low-memory@5.5"
+bool ParsePhoneEvent(const std::string& text, AppOptions::PhoneEvent& out) {
+    using E = platform::AppEvent;
+    size_t at = text.find('@');
+    if (at == std::string::npos || !ParseNumber(text.substr(at + 1), out.at) || !(out.at >= 0))
+        return false;
+    const std::string name = text.substr(0, at);
+    if (name == "background")
+        out.events = {E::WillEnterBackground, E::DidEnterBackground};
+    else if (name == "foreground")
+        out.events = {E::WillEnterForeground, E::DidEnterForeground};
+    else if (name == "low-memory")
+        out.events = {E::LowMemory};
+    else if (name == "terminate")
+        out.events = {E::Terminating};
+    else
+        return false;
+    return true;
+}
+
 }  // namespace
 
 const char* UsageText() {
     return "usage: towerkin [--headless] [--frames N] [--seconds S] [--screenshot FILE [--at S]]\n"
            "                [--data-dir DIR] [--assets DIR] [--config FILE] [--seed N]\n"
-           "                [--window WxH] [--level N] [--autoplay] [--demo]\n"
+           "                [--window WxH] [--safe-area L,T,R,B] [--level N] [--autoplay] "
+           "[--demo]\n"
            "                [--record FILE | --replay FILE] [--verbose | --log-level LEVEL]\n"
-           "                [--open SCREEN]\n";
+           "                [--open SCREEN] [--phone-event NAME@S ...]\n";
 }
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string* error) {
@@ -94,6 +129,19 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
                 o.windowHeight < 64 || o.windowWidth > 8192 || o.windowHeight > 8192)
                 return fail("--window needs a size like 540x960 (64 to 8192 a side)");
             windowSet = true;
+        } else if (flag == "--safe-area") {
+            platform::ScreenInsets insets;
+            if (!value(v) || !ParseInsets(v, insets))
+                return fail(
+                    "--safe-area needs four pixel insets like 0,44,0,34 (left,top,right,bottom)");
+            o.safeArea = insets;
+        } else if (flag == "--phone-event") {
+            AppOptions::PhoneEvent event;
+            if (!value(v) || !ParsePhoneEvent(v, event))
+                return fail(
+                    "--phone-event needs background, foreground, low-memory or terminate, then @ "
+                    "and the seconds, like low-memory@5");
+            o.phoneEvents.push_back(std::move(event));
         } else if (flag == "--record") {
             if (!value(o.recordFile) || o.recordFile.empty())
                 return fail("--record needs a file name");

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/AppLifecycle.h"
+#include "platform/render/Screen.h"
 #include "platform/system/Log.h"
 
 namespace app {
@@ -19,6 +21,14 @@ struct AppOptions {
     std::string dataDir, assetsDir, configFile;
     std::optional<uint32_t> seed;
     int windowWidth = 540, windowHeight = 960;
+    // --safe-area L,T,R,B: a phone's notch and corners simulated, in drawable pixels.
+    std::optional<platform::ScreenInsets> safeArea;
+    // --phone-event NAME@S: what a phone's system would send, at S seconds into the run.
+    struct PhoneEvent {
+        std::vector<platform::AppEvent> events;  // "background" is a will- and a did- notice
+        double at = 0;
+    };
+    std::vector<PhoneEvent> phoneEvents;
     std::optional<int> level;
     bool autoplay = false;
     std::string recordFile;  // --record: the session is written here, frame by frame

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "LevelAutoplay.h"
+#include "PhoneEvents.h"
 #include "ReplayPlayer.h"
 #include "ReplayRecorder.h"
 #include "ScreenOpener.h"
@@ -106,6 +107,8 @@ int Application::Run() {
         window->Attach(engine);
     else
         render.SetScreenSize(width, height);
+    // SDL 2 asks the system for no safe area; a phone port hands its insets in the same way.
+    if (o.safeArea) render.SetSafeInsets(*o.safeArea);
     const bool headless = !window;
     // Sound and vibration reach the device only in a window; headless runs use the null
     // device, so tests and CI need no sound card.
@@ -165,6 +168,7 @@ int Application::Run() {
             shotFailed = true;
     };
 
+    PhoneEvents phoneEvents(o.phoneEvents, window != nullptr);
     int frames = 0;
     double elapsed = 0;
     Uint64 last = SDL_GetPerformanceCounter();
@@ -187,6 +191,7 @@ int Application::Run() {
         recorder.Capture(dt);
         ++frames;
         elapsed += dt;
+        phoneEvents.Step(engine, elapsed);
         if (!shotTaken && o.shotAt && elapsed + 1e-9 >= *o.shotAt) takeShot();
         if (o.frames > 0 && frames >= o.frames) break;
         if (limitSeconds > 0 && elapsed + 1e-9 >= limitSeconds) break;

@@ -17,9 +17,45 @@ Audio::Audio(Engine& engine) : music_(*this) {
     callbacks_.reserve(AudioDevice::kVoiceCount);
     // After LateUpdate, so fades and volumes set this frame reach the device in this frame.
     engine.AddStep(Phase::LateUpdate, [this] { Step(); });
+    AppLifecycle& lifecycle = engine.GetService<AppLifecycle>();
+    lifecycleHooks_[0] = lifecycle.AddBackgroundListener([this](bool background) {
+        if (background) {
+            pausedForBackground_ = !allPaused_;
+            PauseAll();
+        } else if (pausedForBackground_) {
+            pausedForBackground_ = false;
+            ResumeAll();
+        }
+    });
+    if (lifecycle.inBackground()) {  // first wanted while the app is away
+        pausedForBackground_ = true;
+        PauseAll();
+    }
+    lifecycleHooks_[1] =
+        lifecycle.AddReleaser("decoded sounds", [this] { return ReleaseDecoded(); });
 }
 
-Audio::~Audio() = default;
+Audio::~Audio() {
+    for (AppLifecycle::Hook hook : lifecycleHooks_)
+        AppLifecycle::Remove(hook);
+}
+
+ReleasedMemory Audio::ReleaseDecoded() {
+    ReleasedMemory freed;
+    if (!device_) return freed;
+    for (auto& [path, clip] : clips_) {
+        if (clip->deviceSerial_ != deviceSerial_ || clip->deviceClip_ < 0) continue;
+        const int number = clip->deviceClip_;
+        if (std::any_of(voices_.begin(), voices_.end(),
+                        [number](const Voice& v) { return v.deviceClip == number; }))
+            continue;
+        freed.bytes += device_->UnloadClip(number);
+        ++freed.items;
+        clip->deviceClip_ = -1;
+        clip->deviceSerial_ = -1;  // decoded again on the next play
+    }
+    return freed;
+}
 
 // ---- device ----
 
@@ -118,6 +154,7 @@ VoiceId Audio::Play(const AudioClipPtr& clip, VoiceDef def) {
     v.volume = std::clamp(def.volume, 0.0f, 1.0f);
     v.muted = def.muted;
     v.onFinished = std::move(def.onFinished);
+    v.deviceClip = clip->deviceClip_;
     v.deviceVoice = device_->Play(clip->deviceClip_, VolumeOf(v), def.loop);
     if (v.deviceVoice == kNoDeviceVoice) return kNoVoice;  // every voice busy: dropped
     if (allPaused_) device_->SetPaused(v.deviceVoice, true);

@@ -23,6 +23,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/MusicPlayer.h"
 #include "platform/audio/VoiceDef.h"
+#include "platform/core/AppLifecycle.h"
 #include "platform/core/Engine.h"
 
 namespace platform {
@@ -74,10 +75,14 @@ public:
     void ResumeAll();
     bool allPaused() const { return allPaused_; }
 
+    // Lets go the decoded sounds no voice is playing; each is decoded again when next played.
+    ReleasedMemory ReleaseDecoded();
+
 private:
     struct Voice {
         VoiceId id = kNoVoice;
         DeviceVoice deviceVoice = kNoDeviceVoice;
+        int deviceClip = -1;
         AudioBus bus = AudioBus::Sound;
         float volume = 1;
         bool muted = false;
@@ -104,6 +109,8 @@ private:
     VoiceId nextVoice_ = 1;
     bool busMuted_[2] = {false, false};
     bool allPaused_ = false;
+    bool pausedForBackground_ = false;  // not by a full-screen ad, which resumes on its own
+    AppLifecycle::Hook lifecycleHooks_[2] = {0, 0};
     MusicPlayer music_;
     // Reused every frame, so the audio step allocates nothing in a steady state.
     std::vector<DeviceVoice> finished_;

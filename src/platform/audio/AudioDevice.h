@@ -39,6 +39,10 @@ public:
 
     // Appends the voices that played to their end since the last call (main thread).
     virtual void CollectFinished(std::vector<DeviceVoice>& finished) = 0;
+
+    // Lets a decoded clip go (it must not be playing); its number then plays nothing. Returns
+    // the bytes freed.
+    virtual size_t UnloadClip(int clip) = 0;
 };
 
 }  // namespace platform

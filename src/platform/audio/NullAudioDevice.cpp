@@ -22,8 +22,14 @@ int NullAudioDevice::LoadClip(std::string_view bytes, double& lengthSeconds, std
     return static_cast<int>(clipLengths_.size()) - 1;
 }
 
+size_t NullAudioDevice::UnloadClip(int clip) {
+    if (clip >= 0 && clip < static_cast<int>(clipLengths_.size())) clipLengths_[clip] = -1;
+    return 0;  // nothing decoded here
+}
+
 DeviceVoice NullAudioDevice::Play(int clip, float volume, bool loop) {
-    if (clip < 0 || clip >= static_cast<int>(clipLengths_.size())) return kNoDeviceVoice;
+    if (clip < 0 || clip >= static_cast<int>(clipLengths_.size()) || clipLengths_[clip] < 0)
+        return kNoDeviceVoice;
     auto free =
         std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.busy; });
     if (free == voices_.end()) return kNoDeviceVoice;

@@ -31,6 +31,7 @@ public:
     void SetPaused(DeviceVoice voice, bool paused) override;
     bool IsPlaying(DeviceVoice voice) const override { return Find(voice) != nullptr; }
     void CollectFinished(std::vector<DeviceVoice>& finished) override;
+    size_t UnloadClip(int clip) override;
 
     std::optional<VoiceState> Inspect(DeviceVoice voice) const;
     // Every voice playing now (paused ones included), in voice order.

@@ -83,6 +83,13 @@ SdlAudioDevice::~SdlAudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+size_t SdlAudioDevice::UnloadClip(int clip) {
+    if (clip < 0 || clip >= static_cast<int>(chunks_.size()) || !chunks_[clip]) return 0;
+    size_t bytes = chunks_[clip]->alen;
+    chunks_[clip].reset();
+    return bytes;
+}
+
 int SdlAudioDevice::LoadClip(std::string_view bytes, double& lengthSeconds, std::string& error) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
@@ -97,7 +104,8 @@ int SdlAudioDevice::LoadClip(std::string_view bytes, double& lengthSeconds, std:
 }
 
 DeviceVoice SdlAudioDevice::Play(int clip, float volume, bool loop) {
-    if (clip < 0 || clip >= static_cast<int>(chunks_.size())) return kNoDeviceVoice;
+    if (clip < 0 || clip >= static_cast<int>(chunks_.size()) || !chunks_[clip])
+        return kNoDeviceVoice;
     for (int c = 0; c < kVoiceCount; ++c) {
         Channel& channel = channels_[c];
         if (channel.busy) continue;

@@ -32,6 +32,7 @@ public:
     void SetPaused(DeviceVoice voice, bool paused) override;
     bool IsPlaying(DeviceVoice voice) const override { return ChannelOf(voice) >= 0; }
     void CollectFinished(std::vector<DeviceVoice>& finished) override;
+    size_t UnloadClip(int clip) override;
 
     // The last stage of the mix, with its counts of what would have clipped.
     const OutputLimiter& limiter() const { return *limiter_; }

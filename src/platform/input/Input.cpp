@@ -27,6 +27,12 @@ void Input::PointerUp(Vector2 position, int button) {
     s_.held[button] = false;
 }
 
+void Input::CancelPointer() {
+    s_.down.fill(false);
+    s_.held.fill(false);
+    s_.up.fill(false);
+}
+
 void Input::SetPointerState(Vector2 position, bool down, bool held, bool up) {
     s_.position = position;
     s_.down[0] = down;

@@ -99,6 +99,9 @@ public:
     static void PointerDown(Vector2 position, int button = 0);
     static void PointerMove(Vector2 position);
     static void PointerUp(Vector2 position, int button = 0);
+    // The system took the touch away (a call, the app sent to the background): the pointer is
+    // no longer held, and no release is reported, so nothing reads it as a tap or a drop.
+    static void CancelPointer();
     static void KeyDown(KeyCode k);
     static void KeyUp(KeyCode k);
     // A recorded frame played back: the primary pointer, or a key, reads exactly as it was

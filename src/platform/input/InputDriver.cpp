@@ -2,7 +2,7 @@
 
 namespace platform {
 
-InputDriver::InputDriver(Engine& engine) {
+InputDriver::InputDriver(Engine& engine) : engine_(engine) {
     engine.AddStep(Phase::Events, [this] { Apply(); });
 }
 
@@ -30,9 +30,20 @@ void InputDriver::Key(KeyCode k) {
     frames_.push_back({{Event::KeyUp, {}, k}});
 }
 
+void InputDriver::App(AppEvent event) {
+    frames_.push_back({{Event::App, {}, KeyCode::None, event}});
+}
+
+void InputDriver::Cancel() {
+    frames_.push_back({{Event::Cancel, last_}});
+}
+
 void InputDriver::Apply() {
     if (frames_.empty()) return;
-    for (const Event& e : frames_.front()) {
+    // Taken off first: a notice handled here may queue more (a component reacting to pause).
+    std::vector<Event> batch = std::move(frames_.front());
+    frames_.pop_front();
+    for (const Event& e : batch) {
         switch (e.kind) {
             case Event::Down:
                 Input::PointerDown(e.position);
@@ -49,9 +60,14 @@ void InputDriver::Apply() {
             case Event::KeyUp:
                 Input::KeyUp(e.key);
                 break;
+            case Event::Cancel:
+                Input::CancelPointer();
+                break;
+            case Event::App:
+                engine_.GetService<AppLifecycle>().Handle(e.app);
+                break;
         }
     }
-    frames_.pop_front();
 }
 
 }  // namespace platform

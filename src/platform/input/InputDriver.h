@@ -5,6 +5,7 @@
 #include <deque>
 #include <vector>
 
+#include "platform/core/AppLifecycle.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 
@@ -22,15 +23,21 @@ public:
     void Release();
     void Release(Vector2 screen);
     void Key(KeyCode k);  // down on one frame, up on the next
+    // A notice from the phone's system (background, foreground, terminate, low memory).
+    void App(AppEvent event);
+    // The touch is cancelled by the system: the pointer lets go without a release.
+    void Cancel();
     bool Idle() const { return frames_.empty(); }
 
 private:
     struct Event {
-        enum Kind { Down, Move, Up, KeyDown, KeyUp } kind;
+        enum Kind { Down, Move, Up, KeyDown, KeyUp, Cancel, App } kind;
         Vector2 position;
         KeyCode key = KeyCode::None;
+        AppEvent app = AppEvent::LowMemory;
     };
     void Apply();
+    Engine& engine_;
     std::deque<std::vector<Event>> frames_;
     Vector2 last_;
 };

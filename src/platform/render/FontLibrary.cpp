@@ -1,5 +1,6 @@
 #include "platform/render/FontLibrary.h"
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <array>
@@ -47,7 +48,9 @@ void FontLibrary::SetFontFiles(std::string_view regular, std::string_view bold) 
     Override() = {std::string(regular), std::string(bold)};
 }
 
-FontLibrary::FontLibrary(Engine&) {
+FontLibrary::FontLibrary(Engine& engine) {
+    releaseHook_ =
+        engine.GetService<AppLifecycle>().AddReleaser("open fonts", [this] { return CloseAll(); });
     const FontFiles& o = Override();
     std::error_code ec;
     if (!o.regular.empty()) {
@@ -72,9 +75,8 @@ FontLibrary::FontLibrary(Engine&) {
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, open] : fonts_)
-        TTF_CloseFont(open.font);
-    fonts_.clear();
+    AppLifecycle::Remove(releaseHook_);
+    CloseAll();
     if (ttfReady_) TTF_Quit();
 }
 
@@ -97,7 +99,7 @@ TTF_Font* FontLibrary::Font(FontStyle style, int pixels, int outline) {
     }
     if (fonts_.size() >= kMaxOpenFonts) CloseLeastRecent();
     const std::string& path = style == FontStyle::Bold ? boldPath_ : regularPath_;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixels);
+    TTF_Font* font = OpenFace(path, pixels);
     if (!font) {
         Log::Error(fmt::format("[Render] Cannot open the font {}: {}", path, TTF_GetError()));
         return nullptr;
@@ -108,8 +110,31 @@ TTF_Font* FontLibrary::Font(FontStyle style, int pixels, int outline) {
     return font;
 }
 
+TTF_Font* FontLibrary::OpenFace(const std::string& path, int pixels) {
+    const std::string& root = Assets::Root();
+    if (!path.starts_with(root + "/")) return TTF_OpenFont(path.c_str(), pixels);  // the system's
+    // A font of the game's own is read as every asset is, so it opens the same from a package.
+    auto it = fontBytes_.find(path);
+    if (it == fontBytes_.end()) {
+        auto bytes = Assets::ReadText(std::string_view(path).substr(root.size() + 1));
+        if (!bytes) return nullptr;
+        it = fontBytes_.emplace(path, std::move(*bytes)).first;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size()));
+    return rw ? TTF_OpenFontRW(rw, 1, pixels) : nullptr;
+}
+
 // Callers use a font right after asking for it (a fill and its outline face at most), so the
 // least recently asked one is never in use.
+ReleasedMemory FontLibrary::CloseAll() {
+    ReleasedMemory freed;
+    freed.items = fonts_.size();  // their bytes stay inside the font library's own heap
+    for (auto& [key, open] : fonts_)
+        TTF_CloseFont(open.font);
+    fonts_.clear();
+    return freed;
+}
+
 void FontLibrary::CloseLeastRecent() {
     auto oldest = fonts_.begin();
     for (auto it = fonts_.begin(); it != fonts_.end(); ++it)

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/AppLifecycle.h"
 #include "platform/core/Engine.h"
 #include "platform/render/DrawList.h"
 
@@ -34,12 +35,15 @@ public:
 
     bool available() const { return !regularPath_.empty(); }
     // The font at this pixel size (outline > 0: the outline face); null without a font file.
-    // The pointer stays valid until kMaxOpenFonts other sizes have been asked for.
+    // The pointer stays valid until kMaxOpenFonts other sizes have been asked for, and within
+    // the frame it was asked in.
     TTF_Font* Font(FontStyle style, int pixels, int outline = 0);
     // Open fonts kept at most. Each holds its face, shaping tables and glyph cache (a few
     // hundred kilobytes); without a bound every size ever drawn or measured stays open.
     static constexpr size_t kMaxOpenFonts = 24;
     size_t openFonts() const { return fonts_.size(); }
+    // Closes every open font (memory is low); each reopens when next asked for.
+    ReleasedMemory CloseAll();
     // Pixel sizes are rounded to steps (finer when small) so a label that is being scaled is
     // rasterised a few times, not on every frame.
     static int QuantisePixels(float pixels);
@@ -52,6 +56,7 @@ public:
 
 private:
     int MeasureWidth(TTF_Font* font, std::string_view text);
+    TTF_Font* OpenFace(const std::string& path, int pixels);
 
     std::string regularPath_, boldPath_;
     struct OpenFont {
@@ -61,9 +66,12 @@ private:
     void CloseLeastRecent();
 
     std::unordered_map<uint64_t, OpenFont> fonts_;
+    // The bytes of the game's own font files, kept while fonts opened from them may be open.
+    std::unordered_map<std::string, std::string> fontBytes_;
     uint64_t asks_ = 0;
     std::string scratch_;
     bool ttfReady_ = false;
+    AppLifecycle::Hook releaseHook_ = 0;
 };
 
 }  // namespace platform

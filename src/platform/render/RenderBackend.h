@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "platform/core/AppLifecycle.h"
+
 namespace platform {
 
 class DrawList;
@@ -18,6 +20,8 @@ public:
     // Whether frames handed over now reach a screen; while not (a minimised or hidden window,
     // the null backend) the render system builds no list at all.
     virtual bool ShowsFrames() const { return true; }
+    // Lets go every texture that can be made again from its source (memory is low).
+    virtual ReleasedMemory ReleaseRebuildable() { return {}; }
 };
 
 // Draws nothing; counts what it was given (tests read the counts). It is given frames only

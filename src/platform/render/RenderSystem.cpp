@@ -9,8 +9,19 @@
 
 namespace platform {
 
-RenderSystem::RenderSystem(Engine& engine) : backend_(std::make_unique<NullBackend>()) {
+RenderSystem::RenderSystem(Engine& engine)
+    : backend_(std::make_unique<NullBackend>()), lifecycle_(engine.GetService<AppLifecycle>()) {
     engine.AddStep(Phase::Render, [this] { RenderStep(); });
+    releaseHook_ = lifecycle_.AddReleaser("rasterised pictures and text textures", [this] {
+        ReleasedMemory freed = backend_->ReleaseRebuildable();
+        if (offscreen_) {
+            ReleasedMemory more = offscreen_->ReleaseRebuildable();
+            freed.items += more.items;
+            freed.bytes += more.bytes;
+        }
+        shownValid_ = false;  // drawn afresh, from rebuilt textures
+        return freed;
+    });
 }
 
 DrawSource::~DrawSource() {
@@ -18,6 +29,7 @@ DrawSource::~DrawSource() {
 }
 
 RenderSystem::~RenderSystem() {
+    AppLifecycle::Remove(releaseHook_);
     for (DrawSource* s : sources_) {
         if (!s) continue;
         s->registeredWith_ = nullptr;
@@ -60,6 +72,21 @@ void RenderSystem::CompactSources() {
 void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<NullBackend>();
     shownValid_ = false;
+}
+
+void RenderSystem::SetSafeInsets(ScreenInsets insets) {
+    insets_ = {std::max(insets.left, 0), std::max(insets.top, 0), std::max(insets.right, 0),
+               std::max(insets.bottom, 0)};
+}
+
+Rect RenderSystem::safeArea() const {
+    const float w = static_cast<float>(screenWidth_), h = static_cast<float>(screenHeight_);
+    // Insets wider than the screen (a flag mistyped, a small window) leave a sliver, not less.
+    const float left = std::min<float>(insets_.left, w - 1);
+    const float bottom = std::min<float>(insets_.bottom, h - 1);
+    const float width = std::max(1.f, w - left - insets_.right);
+    const float height = std::max(1.f, h - bottom - insets_.top);
+    return {left, bottom, width, height};
 }
 
 void RenderSystem::SetScreenSize(int width, int height) {
@@ -117,7 +144,7 @@ const DrawList& RenderSystem::BuildFrame() {
 }
 
 void RenderSystem::RenderStep() {
-    if (!backend_->ShowsFrames()) {
+    if (!backend_->ShowsFrames() || lifecycle_.inBackground()) {
         shownValid_ = false;  // what was on screen may be gone when it shows again
         return;
     }

@@ -3,8 +3,8 @@
 // registered DrawSource for its items, sorts the list and hands it to the backend (null until
 // the application sets a window backend). A frame that would show exactly what the last one
 // shows is not handed over again, and nothing is built while the backend shows no frames
-// (headless, or a hidden window). It also keeps the cameras, the screen size, and draws any
-// frame offscreen with the software renderer for screenshots and tests.
+// (headless, a hidden window, or the app in the background). It also keeps the cameras, the screen
+// size, and draws any frame offscreen with the software renderer for screenshots and tests.
 
 #include <memory>
 #include <string>
@@ -15,6 +15,7 @@
 #include "platform/render/DrawSource.h"
 #include "platform/render/FrameCapture.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/render/Screen.h"
 
 namespace platform {
 
@@ -40,6 +41,10 @@ public:
     void SetScreenSize(int width, int height);
     float dpiScale() const { return dpiScale_; }
     void SetDpiScale(float scale) { dpiScale_ = scale > 0 ? scale : 1; }
+    // The screen less its insets, at least a pixel each way whatever the insets claim.
+    Rect safeArea() const;
+    ScreenInsets safeInsets() const { return insets_; }
+    void SetSafeInsets(ScreenInsets insets);
 
     // The first enabled camera tagged "MainCamera", else the first enabled camera; or null.
     Camera* MainCamera() const;
@@ -76,8 +81,11 @@ private:
     bool shownValid_ = false;
     std::unique_ptr<RenderBackend> backend_;
     std::unique_ptr<SdlRenderer> offscreen_;
+    AppLifecycle& lifecycle_;
+    AppLifecycle::Hook releaseHook_ = 0;
     int screenWidth_ = 540, screenHeight_ = 960;
     float dpiScale_ = 1;
+    ScreenInsets insets_;
 };
 
 }  // namespace platform

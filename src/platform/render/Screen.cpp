@@ -19,5 +19,14 @@ float Screen::dpiScale() {
 void Screen::SetDpiScale(float scale) {
     RenderSystem::Get().SetDpiScale(scale);
 }
+Rect Screen::safeArea() {
+    return RenderSystem::Get().safeArea();
+}
+ScreenInsets Screen::safeInsets() {
+    return RenderSystem::Get().safeInsets();
+}
+void Screen::SetSafeInsets(ScreenInsets insets) {
+    RenderSystem::Get().SetSafeInsets(insets);
+}
 
 }  // namespace platform

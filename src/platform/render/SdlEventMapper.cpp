@@ -1,5 +1,6 @@
 #include "platform/render/SdlEventMapper.h"
 
+#include "platform/core/AppLifecycle.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
 
@@ -64,20 +65,37 @@ Vector2 FromTouch(float x, float y, const SdlEventMapper::Geometry& g) {
     return {x * g.drawableWidth, g.drawableHeight - y * g.drawableHeight};
 }
 
+void Lifecycle(Engine& engine, AppEvent event) {
+    engine.GetService<AppLifecycle>().Handle(event);
+}
+
 }  // namespace
 
 bool SdlEventMapper::Handle(const SDL_Event& e, Engine& engine, const Geometry& g) {
     switch (e.type) {
         case SDL_QUIT:
+            engine.Quit();
+            break;
         case SDL_APP_TERMINATING:
-            if (!engine.quitRequested()) engine.SendApplicationQuit();
-            engine.RequestQuit();
+            Lifecycle(engine, AppEvent::Terminating);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            engine.SendApplicationPause(true);
+            ReleasePointer();
+            Lifecycle(engine, AppEvent::WillEnterBackground);
+            break;
+        case SDL_APP_DIDENTERBACKGROUND:
+            ReleasePointer();
+            Lifecycle(engine, AppEvent::DidEnterBackground);
+            break;
+        case SDL_APP_WILLENTERFOREGROUND:
+            Lifecycle(engine, AppEvent::WillEnterForeground);
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            engine.SendApplicationPause(false);
+            Lifecycle(engine, AppEvent::DidEnterForeground);
+            engine.GetService<RenderSystem>().Redraw();
+            break;
+        case SDL_APP_LOWMEMORY:
+            Lifecycle(engine, AppEvent::LowMemory);
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
@@ -88,13 +106,15 @@ bool SdlEventMapper::Handle(const SDL_Event& e, Engine& engine, const Geometry& 
                     engine.SendApplicationFocus(false);
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
-                    if (!minimised_) engine.SendApplicationPause(true);
+                    // A desktop's background: the same pause as a phone's.
+                    ReleasePointer();
+                    if (!minimised_) Lifecycle(engine, AppEvent::DidEnterBackground);
                     minimised_ = true;
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_SHOWN:
-                    if (minimised_) engine.SendApplicationPause(false);
+                    if (minimised_) Lifecycle(engine, AppEvent::DidEnterForeground);
                     minimised_ = false;
                     if (e.window.event == SDL_WINDOWEVENT_SHOWN) hidden_ = false;
                     engine.GetService<RenderSystem>().Redraw();
@@ -116,9 +136,11 @@ bool SdlEventMapper::Handle(const SDL_Event& e, Engine& engine, const Geometry& 
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;  // a copy of a touch
+            if (fingerDown_) break;                          // a finger has the pointer
             int button = MapButton(e.button.button);
             if (button < 0) break;
             Vector2 p = FromWindow(e.button.x, e.button.y, g);
+            if (button == 0) mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
             if (e.type == SDL_MOUSEBUTTONDOWN)
                 Input::PointerDown(p, button);
             else
@@ -126,12 +148,13 @@ bool SdlEventMapper::Handle(const SDL_Event& e, Engine& engine, const Geometry& 
             break;
         }
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID)
+            if (e.motion.which != SDL_TOUCH_MOUSEID && !fingerDown_)
                 Input::PointerMove(FromWindow(e.motion.x, e.motion.y, g));
             break;
         case SDL_FINGERDOWN:
-            // The first finger down is the pointer until it lifts; other fingers are ignored.
-            if (fingerDown_) break;
+            // The first finger down is the pointer until it lifts; other fingers, copies of
+            // the mouse, and touches while the mouse button is held are ignored.
+            if (fingerDown_ || mouseDown_ || e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
             fingerDown_ = true;
             primaryFinger_ = e.tfinger.fingerId;
             Input::PointerDown(FromTouch(e.tfinger.x, e.tfinger.y, g));
@@ -161,6 +184,12 @@ bool SdlEventMapper::Handle(const SDL_Event& e, Engine& engine, const Geometry& 
             break;
     }
     return false;
+}
+
+void SdlEventMapper::ReleasePointer() {
+    // The system keeps the lifts of fingers held as the app leaves; the next touch starts anew.
+    fingerDown_ = false;
+    mouseDown_ = false;
 }
 
 }  // namespace platform

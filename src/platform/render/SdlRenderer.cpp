@@ -632,6 +632,24 @@ void SdlRenderer::Draw(const DrawList& list, const RenderView& view) {
     impl_->Draw(list, view);
 }
 
+ReleasedMemory SdlRenderer::ReleaseRebuildable() {
+    ReleasedMemory freed;
+    freed.items = impl_->pictures.size() + impl_->texts.size();
+    freed.bytes = impl_->pictureBytes;
+    while (!impl_->pictures.empty())
+        impl_->DropPicture(impl_->pictures.begin());
+    for (auto& [key, text] : impl_->texts) {
+        freed.bytes +=
+            static_cast<size_t>(text.width) * text.height * 4 * (text.outlineTexture ? 2 : 1);
+        Impl::FreeText(text);
+    }
+    impl_->texts.clear();
+#if defined(__GLIBC__)
+    malloc_trim(0);  // hand the freed pages back to the system, not only to the allocator
+#endif
+    return freed;
+}
+
 bool SdlRenderer::ShowsFrames() const {
     return !impl_->ctx->hidden;
 }

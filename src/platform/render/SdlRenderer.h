@@ -25,6 +25,7 @@ public:
     void Draw(const DrawList& list, const RenderView& view) override;
     std::string_view name() const override;
     bool ShowsFrames() const override;
+    ReleasedMemory ReleaseRebuildable() override;
     int width() const;
     int height() const;
     // The pixels of the last frame drawn.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/core/AppLifecycle.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlContext.h"
 #include "platform/render/SdlEventMapper.h"
@@ -170,7 +171,8 @@ void SdlWindow::State::Pump() {
 }
 
 bool SdlWindow::hidden() const {
-    return state_->events.hidden();
+    Engine* engine = state_->engine;
+    return state_->events.hidden() || (engine && engine->GetService<AppLifecycle>().inBackground());
 }
 
 void SdlWindow::WaitForEvents(double seconds) {

@@ -34,7 +34,8 @@ public:
     // Whether presenting waits for the display (otherwise the caller caps the frame rate).
     bool vsync() const;
     bool minimised() const;
-    // Minimised or hidden: its frames would not be seen, so none are drawn.
+    // Minimised, hidden or the app in the background: its frames would not be seen, so none
+    // are drawn.
     bool hidden() const;
     // Sleeps until an event arrives for the window, or `seconds` at most.
     void WaitForEvents(double seconds);

@@ -47,7 +47,9 @@ Canvas* Canvas::rootCanvas() {
 float Canvas::scaleFactor() const {
     if (Canvas* parent = ParentCanvas()) return parent->scaleFactor();
     if (!scaleWithScreenSize) return 1;
-    float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    // Laid out to fit the safe area: every screen keeps its controls out of a notch.
+    const Rect safe = Screen::safeArea();
+    float w = safe.width, h = safe.height;
     if (w <= 0 || h <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
     // Blend in log space: a half-way match keeps the canvas area whatever the aspect.
     float logWidth = std::log2(w / referenceResolution.x);
@@ -104,16 +106,17 @@ void Canvas::ForceUpdateCanvases() {
 void Canvas::UpdateRoot() {
     RectTransform* rt = rectTransform();
     if (!rt) return;
-    float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    const Rect safe = Screen::safeArea();
     float scale = scaleFactor();
     if (scale <= 0) scale = 1;
-    rt->SetRootRect({w / scale, h / scale});
+    rt->SetRootRect({safe.width / scale, safe.height / scale});
 
-    Vector3 position{w * 0.5f, h * 0.5f, 0};
+    const Vector2 middle = safe.center();
+    Vector3 position{middle.x, middle.y, 0};
     float rotation = 0;
     float worldScale = scale;
     if (Camera* cam = camera(); cam && cam->pixelsPerUnit() > 0) {
-        position = cam->ScreenToWorld({w * 0.5f, h * 0.5f, planeDistance});
+        position = cam->ScreenToWorld({middle.x, middle.y, planeDistance});
         rotation = cam->transform().GetRotation();
         worldScale = scale / cam->pixelsPerUnit();
     }

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/system/AtomicFile.h"
 #include "platform/system/Log.h"
 
 namespace platform {
@@ -20,17 +19,36 @@ std::string rootOverride;
 std::string resolvedRoot;
 Assets::Reader reader;
 
-std::optional<std::string> ReadFromDisk(const std::string& fullPath) {
-    std::string error;
-    auto bytes = AtomicFile::Read(fullPath, &error);
+}  // namespace
+
+// A missing file (or a folder) is the caller's to report; one that fails midway is logged.
+std::optional<std::string> Assets::ReadStream(const std::string& fullPath) {
     std::error_code ec;
-    // A missing file (or a folder) is the caller's to report; a file that fails is logged here.
-    if (!bytes && fs::is_regular_file(fullPath, ec)) Log::Error("[Assets] " + error);
+    if (fs::is_directory(fullPath, ec)) return std::nullopt;
+    SDL_RWops* rw = SDL_RWFromFile(fullPath.c_str(), "rb");
+    if (!rw) return std::nullopt;
+    std::string bytes;
+    const Sint64 size = SDL_RWsize(rw);
+    bool failed = false;
+    if (size >= 0) {
+        bytes.resize(static_cast<size_t>(size));
+        failed = size > 0 && SDL_RWread(rw, bytes.data(), 1, bytes.size()) != bytes.size();
+    } else {
+        // A stream that does not know its size: read it to the end.
+        char chunk[16 * 1024];
+        for (size_t n; (n = SDL_RWread(rw, chunk, 1, sizeof chunk)) > 0;)
+            bytes.append(chunk, n);
+    }
+    if (failed) Log::Error(fmt::format("[Assets] Cannot read {}: {}", fullPath, SDL_GetError()));
+    SDL_RWclose(rw);
+    if (failed) return std::nullopt;
     return bytes;
 }
 
+namespace {
+
 std::optional<std::string> ReadFile(const std::string& fullPath) {
-    return reader ? reader(fullPath) : ReadFromDisk(fullPath);
+    return reader ? reader(fullPath) : Assets::ReadStream(fullPath);
 }
 
 std::string ResolveRoot() {

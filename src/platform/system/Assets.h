@@ -1,7 +1,8 @@
 #pragma once
 // Authored content by path, over the assets folder. The game names an asset by its path
 // without extension ("LevelData/Level_3" is "LevelData/Level_3.json"). Every read of a file
-// goes through one replaceable reader, so tests and packaging can swap where bytes come from;
+// goes through one replaceable reader (by default SDL's streams), so tests and packaging can
+// swap where bytes come from;
 // finding files (extensions, folders, existence) looks at the folder on disk.
 // A path that would leave the folder (a ".." part, an absolute path) is refused and logged.
 
@@ -28,8 +29,11 @@ public:
     // beside the executable, else the source tree's assets folder.
     static void SetRoot(const std::string& dir);
     static const std::string& Root();
-    // An empty reader restores the default, which reads the file from disk.
+    // An empty reader restores the default, ReadStream.
     static void SetReader(Reader reader);
+    // The default reader: through SDL's streams (SDL_RWops), which read a file inside an
+    // Android package or an app bundle as they read one on disk.
+    static std::optional<std::string> ReadStream(const std::string& fullPath);
 
     // The file at exactly this relative path ("config/settings.json"); nullopt when missing.
     static std::optional<std::string> ReadText(std::string_view path);

@@ -10,6 +10,7 @@
 #include "platform/screen/Canvas.h"
 #include "platform/screen/Image.h"
 #include "platform/screen/RectTransform.h"
+#include "platform/screen/SafeAreaBleed.h"
 #include "platform/screen/Text.h"
 #include "services/startup/GameScene.h"
 #include "services/startup/SceneLoader.h"
@@ -62,6 +63,7 @@ Object* AddCanvasChild(Object* parent, std::string_view name, int sortingOrder) 
 Image* AddFullPanel(Object* parent, std::string_view name, Color color) {
     RectTransform* rt = RectTransform::Of(parent->CreateChild(std::string(name)));
     rt->Stretch();
+    rt->gameObject()->AddComponent<platform::SafeAreaBleed>();  // backdrops reach under a notch
     auto* image = rt->gameObject()->AddComponent<Image>();
     image->color = color;
     return image;

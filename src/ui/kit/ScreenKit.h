@@ -23,7 +23,8 @@ void AddCamera(platform::Scene& scene, platform::Color background);
 platform::Object* AddCanvas(platform::Scene& scene, std::string_view name, int sortingOrder);
 // A canvas on a template or any object's child.
 platform::Object* AddCanvasChild(platform::Object* parent, std::string_view name, int sortingOrder);
-// A solid panel filling its parent.
+// A solid panel filling its parent, and under the safe-area insets when its parent fills the
+// screen.
 platform::Image* AddFullPanel(platform::Object* parent, std::string_view name,
                               platform::Color color);
 // A centred bold label with an ink outline, `y` units above the middle of its parent.

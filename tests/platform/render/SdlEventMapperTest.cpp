@@ -4,22 +4,18 @@
 
 #include <vector>
 
+#include "platform/core/AppLifecycle.h"
 #include "platform/core/Harness.h"
 #include "platform/core/Object.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/system/Log.h"
+#include "support/AppWatcher.h"
 
 namespace platform {
 namespace {
 
-// Notes the application notifications it receives.
-class AppWatcher : public Cloneable<AppWatcher> {
-public:
-    std::vector<std::string> seen;
-    void OnApplicationPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
-    void OnApplicationFocus(bool focused) override { seen.push_back(focused ? "focus" : "blur"); }
-    void OnApplicationQuit() override { seen.push_back("quit"); }
-};
+using testing::AppWatcher;
 
 SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
     SDL_Event e{};
@@ -45,6 +41,12 @@ SDL_Event Key(Uint32 type, SDL_Keycode k, bool repeat = false) {
     e.type = type;
     e.key.keysym.sym = k;
     e.key.repeat = repeat;
+    return e;
+}
+
+SDL_Event App(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
     return e;
 }
 
@@ -166,6 +168,90 @@ TEST_F(SdlEventMapperTest, AHiddenWindowShowsNothingAndAnUncoveredOneIsDrawnAgai
     Send(Window(SDL_WINDOWEVENT_EXPOSED));
     h_.RunFrames(3);
     EXPECT_EQ(null.framesDrawn, drawn + 1) << "uncovered: the same picture drawn once again";
+}
+
+// A recorded two-handed session on a touch laptop: a finger drags while a second finger and
+// the mouse try to act; then the mouse drags while a finger lands. Whichever holds the pointer
+// first keeps it until it lets go.
+TEST_F(SdlEventMapperTest, TouchAndMouseNeverBothHoldThePointer) {
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 90;
+    motion.motion.y = 10;
+    SDL_Event mouseCopyOfFinger = Finger(SDL_FINGERDOWN, 5, 0.9f, 0.1f);
+    mouseCopyOfFinger.tfinger.touchId = SDL_MOUSE_TOUCHID;
+    struct Step {
+        SDL_Event event;
+        Vector2 position;  // where the pointer then is
+        bool held;
+    } steps[] = {
+        {Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), {100, 200}, true},
+        {Finger(SDL_FINGERDOWN, 2, 0.1f, 0.1f), {100, 200}, true},  // a second finger
+        {Finger(SDL_FINGERMOTION, 2, 0.2f, 0.2f), {100, 200}, true},
+        {Mouse(SDL_MOUSEBUTTONDOWN, 10, 10), {100, 200}, true},
+        {motion, {100, 200}, true},
+        {Mouse(SDL_MOUSEBUTTONUP, 10, 10), {100, 200}, true},
+        {Finger(SDL_FINGERMOTION, 1, 0.25f, 0.5f), {50, 200}, true},
+        {Finger(SDL_FINGERUP, 1, 0.25f, 0.5f), {50, 200}, false},
+        {Finger(SDL_FINGERUP, 2, 0.2f, 0.2f), {50, 200}, false},
+        {Mouse(SDL_MOUSEBUTTONDOWN, 20, 20), {40, 360}, true},
+        {Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f), {40, 360}, true},  // the mouse holds it
+        {mouseCopyOfFinger, {40, 360}, true},
+        {Finger(SDL_FINGERUP, 3, 0.5f, 0.5f), {40, 360}, true},
+        {motion, {180, 380}, true},
+        {Mouse(SDL_MOUSEBUTTONUP, 90, 10), {180, 380}, false},
+        {Finger(SDL_FINGERDOWN, 4, 0, 1), {0, 0}, true},  // free again: a finger takes it
+    };
+    int presses = 0, releases = 0;
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        Input::BeginFrame();
+        Send(steps[i].event);
+        presses += Input::GetMouseButtonDown();
+        releases += Input::GetMouseButtonUp();
+        EXPECT_EQ(Input::mousePosition(), steps[i].position) << "step " << i;
+        EXPECT_EQ(Input::GetMouseButton(), steps[i].held) << "step " << i;
+    }
+    EXPECT_EQ(presses, 3);
+    EXPECT_EQ(releases, 2);
+}
+
+// The system takes a finger away as the app leaves: no release is read (no drop, no tap), and
+// its late lift, or none, does not keep the next touch out.
+TEST_F(SdlEventMapperTest, AFingerHeldAsTheAppLeavesIsCancelled) {
+    for (Uint32 leaving :
+         {Uint32(SDL_APP_WILLENTERBACKGROUND), Uint32(SDL_APP_DIDENTERBACKGROUND)}) {
+        Input::BeginFrame();
+        Send(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
+        ASSERT_TRUE(Input::GetMouseButton());
+        Input::BeginFrame();
+        Send(App(leaving));
+        Send(Finger(SDL_FINGERUP, 1, 0.5f, 0.5f));
+        EXPECT_FALSE(Input::GetMouseButton());
+        EXPECT_FALSE(Input::GetMouseButtonUp());
+        Send(App(SDL_APP_DIDENTERFOREGROUND));
+        Input::BeginFrame();
+        Send(Finger(SDL_FINGERDOWN, 2, 0, 1));
+        EXPECT_TRUE(Input::GetMouseButtonDown());
+        Send(Finger(SDL_FINGERUP, 2, 0, 1));
+    }
+}
+
+TEST_F(SdlEventMapperTest, PhoneNoticesAndMinimisingShareOnePause) {
+    auto* watcher = h_.scene().Create("watcher")->AddComponent<AppWatcher>();
+    LogCapture log;
+    Send(App(SDL_APP_WILLENTERBACKGROUND));
+    Send(Window(SDL_WINDOWEVENT_MINIMIZED));
+    Send(App(SDL_APP_DIDENTERBACKGROUND));
+    EXPECT_TRUE(AppLifecycle::Get().inBackground());
+    Send(App(SDL_APP_LOWMEMORY));
+    Send(App(SDL_APP_WILLENTERFOREGROUND));
+    Send(Window(SDL_WINDOWEVENT_RESTORED));
+    Send(App(SDL_APP_DIDENTERFOREGROUND));
+    EXPECT_FALSE(AppLifecycle::Get().inBackground());
+    Send(App(SDL_APP_TERMINATING));
+    EXPECT_EQ(watcher->seen, (std::vector<std::string>{"pause", "resume", "quit"}));
+    EXPECT_TRUE(log.Contains("[App] Low memory: freed"));
+    EXPECT_TRUE(h_.engine().quitRequested());
 }
 
 }  // namespace

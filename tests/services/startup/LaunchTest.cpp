@@ -6,6 +6,7 @@
 #include "StartupFixture.h"
 #include "foundation/events/EventKey.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputDriver.h"
 #include "platform/system/Prefs.h"
 #include "services/startup/TargetFrameRate.h"
 #include "services/startup/VeskoGameManager.h"
@@ -156,6 +157,39 @@ TEST_P(QuitTest, SavesOnlyOnceStartedAndEndsTheApplication) {
 
 INSTANTIATE_TEST_SUITE_P(LaunchState, QuitTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Started" : "Loaded"; });
+
+// A phone's own notices, as the system sends them one frame apart: the player's data is on
+// disk once the app is in the background, and again when it is ended there.
+TEST_F(LaunchTest, APhoneSendingTheGameAwaySavesItAndTerminatingSavesAgain) {
+    using E = platform::AppEvent;
+    StartGame({DataManagerTemplate()});
+    GameManager* game = GameManager::Instance();
+    ASSERT_TRUE(h.RunUntil([&] { return game->State() == GameManager::States::Started; }));
+    auto push = [&](std::initializer_list<E> events) {
+        for (E e : events)
+            platform::InputDriver::Get().App(e);
+        h.RunFrames(static_cast<int>(events.size()));
+    };
+    struct Step {
+        const char* name;
+        std::initializer_list<E> events;
+        bool saved;
+    } steps[] = {
+        {"low memory in play", {E::LowMemory}, false},
+        {"sent away", {E::WillEnterBackground, E::DidEnterBackground}, true},
+        {"away again, no trip back between", {E::WillEnterBackground}, false},
+        {"back", {E::WillEnterForeground, E::DidEnterForeground}, false},
+        {"away once more", {E::DidEnterBackground}, true},
+        {"ended while away", {E::Terminating}, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        std::filesystem::remove(SaveFilePath());
+        push(step.events);
+        EXPECT_EQ(std::filesystem::exists(SaveFilePath()), step.saved);
+    }
+    EXPECT_TRUE(h.engine().quitRequested());
+}
 
 // The game ending by itself (the autoplay's end, the framework's quit) saves as a quit does.
 class EndByItselfTest : public StartupFixture, public ::testing::WithParamInterface<int> {};
