@@ -110,7 +110,8 @@ Object* GamePanel::BuildTemplate() {
     // Under Home, facing skip: in the sky, clear of the hero's tower on every window shape.
     Object* weapon = GamePanelWeapon::BuildBlock(root);
     ScreenKit::Place(weapon, TOP_LEFT, {m, -SKIP_Y});
-    RoundButton(root, "Hint", "yellow", "icon_hint", TOP_LEFT, {m, -HINT_Y});
+    GamePanelHint::AddPriceTags(
+        RoundButton(root, "Hint", "yellow", "icon_hint", TOP_LEFT, {m, -HINT_Y})->gameObject());
     // Last, so the hand points over everything else of the HUD.
     GamePanelHint::AddHand(root);
     root->AddComponent<GamePanelHint>();

@@ -14,10 +14,13 @@
 #include "platform/render/Sprites.h"
 #include "platform/screen/Image.h"
 #include "platform/screen/RectTransform.h"
+#include "platform/screen/Text.h"
 #include "platform/system/Log.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tweens.h"
 #include "ui/kit/ButtonWiring.h"
+#include "ui/kit/Palette.h"
+#include "ui/kit/ScreenKit.h"
 
 using platform::RectTransform;
 using Tarvo::Base::Events::EventDispatcher;
@@ -46,12 +49,27 @@ void GamePanelHint::AddHand(platform::Object* root) {
     rt->gameObject()->SetActive(false);
 }
 
+void GamePanelHint::AddPriceTags(platform::Object* button) {
+    ScreenKit::AddAdBadge(button);
+    platform::Text* free = ScreenKit::AddLabel(button, "FreeTag", "FREE", Palette::BODY_FONT,
+                                               -Palette::HUD_BUTTON / 2);
+    free->color = platform::Color::FromHex(Palette::GREEN);
+    free->gameObject()->SetActive(false);
+}
+
 void GamePanelHint::Awake() {
     ScreenKit::OnClick(this, btnHint, &GamePanelHint::OnHint);
+    // Heard while hidden too: the defeat screen may cover the HUD when the level is lost.
+    EventDispatcher::AddListener<EventKey::EventResultGame>(this, &GamePanelHint::OnResult);
+}
+
+void GamePanelHint::OnDestroy() {
+    EventDispatcher::RemoveListener<EventKey::EventResultGame>(this, &GamePanelHint::OnResult);
 }
 
 void GamePanelHint::OnEnable() {
     EventDispatcher::AddListener<EventKey::LoadLevel>(this, &GamePanelHint::OnLoadLevel);
+    ShowPrice();
 }
 
 void GamePanelHint::OnDisable() {
@@ -59,8 +77,31 @@ void GamePanelHint::OnDisable() {
     HideHand();
 }
 
-void GamePanelHint::OnLoadLevel(const EventKey::LoadLevel& /*e*/) {
+void GamePanelHint::OnLoadLevel(const EventKey::LoadLevel& e) {
     HideHand();
+    // The free hint belongs to the lost level: another level starts at the video's price.
+    if (e.level != lostLevel) {
+        lostLevel = -1;
+        freeHint = false;
+    }
+    ShowPrice();
+}
+
+void GamePanelHint::OnResult(const EventKey::EventResultGame& e) {
+    if (e.Result) return;
+    GamePlayManager* manager = SceneLookup::Find<GamePlayManager>();
+    lostLevel = manager ? manager->LevelLoaded() : GamePlayManager::levelPending;
+    freeHint = true;
+    ShowPrice();
+}
+
+void GamePanelHint::ShowPrice() {
+    platform::Button* button = btnHint.Get(this);
+    if (!button) return;
+    if (platform::Transform* badge = button->transform().Find("AdBadge"))
+        badge->gameObject()->SetActive(!freeHint);
+    if (platform::Transform* tag = button->transform().Find("FreeTag"))
+        tag->gameObject()->SetActive(freeHint);
 }
 
 bool GamePanelHint::HandShown() const {
@@ -68,14 +109,50 @@ bool GamePanelHint::HandShown() const {
     return h && h->gameObject()->activeSelf();
 }
 
-void GamePanelHint::OnHint() {
+namespace {
+
+LevelHintAnswer AskHint() {
     HintSource* source = SceneLookup::Find<HintSource>();
-    GamePlayManager* manager = SceneLookup::Find<GamePlayManager>();
+    if (source) return source->Ask();
     LevelHintAnswer answer;
-    if (source)
-        answer = source->Ask();
-    else
-        answer.why = "the scene has no hint source";
+    answer.why = "the scene has no hint source";
+    return answer;
+}
+
+}  // namespace
+
+void GamePanelHint::OnHint() {
+    if (waitingForAd) return;
+    LevelHintAnswer answer = AskHint();
+    // Only a move costs anything; a player told the level is lost is not asked to pay for it.
+    if (answer.verdict != LevelHintAnswer::Verdict::Move || freeHint) {
+        if (Show(answer) && answer.verdict == LevelHintAnswer::Verdict::Move) {
+            freeHint = false;
+            ShowPrice();
+        }
+        return;
+    }
+    waitingForAd = true;
+    platform::Ref<GamePanelHint> self(this);
+    LevelServices::ShowRewarded(
+        [self](bool paid) {
+            if (self) self->OnAdResult(paid);
+        },
+        GameEvent::Create("rewarded_video").Add("placement", "ButtonHint"), "ButtonHint");
+}
+
+void GamePanelHint::OnAdResult(bool paid) {
+    waitingForAd = false;
+    if (!paid) {
+        LevelServices::Notify(AD_FAILED);
+        return;
+    }
+    // Asked again: the floor of the first answer may be gone after the video.
+    Show(AskHint());
+}
+
+bool GamePanelHint::Show(const LevelHintAnswer& answer) {
+    GamePlayManager* manager = SceneLookup::Find<GamePlayManager>();
     int level = manager ? manager->LevelLoaded() : GamePlayManager::levelPending;
     switch (answer.verdict) {
         case LevelHintAnswer::Verdict::Move:
@@ -94,12 +171,13 @@ void GamePanelHint::OnHint() {
             bool busy = hero && hero->STTHero() != HeroMain::Status::IDLE;
             LevelServices::Notify(busy ? HERO_BUSY : NO_HINT);
             if (!busy) platform::Log::Warning("[Hint] no hint: " + answer.why);
-            return;
+            return false;
         }
     }
     LevelServices::LogEvent(GameEvent::Create("hint_used")
                                 .Add("level", fmt::format("{}", level + 1))
                                 .Add("position", atReplay ? std::string("none") : answer.where));
+    return true;
 }
 
 void GamePanelHint::ShowHand() {

@@ -13,9 +13,11 @@
 #include "level/PieceClasses.h"
 #include "level/TowerCS.h"
 #include "platform/core/Harness.h"
+#include "platform/sdk/FakeAdMediation.h"
 #include "platform/system/Log.h"
 #include "platform/time/Time.h"
 #include "scenes/GameScenes.h"
+#include "services/ads/GameAds.h"
 
 namespace app {
 
@@ -31,9 +33,11 @@ inline constexpr const char* TRAP_FIRST_LOSES =
 // The level scene playing `level`, with nobody at the pointer but the test.
 class HintScene {
 public:
-    explicit HintScene(int level) {
+    explicit HintScene(int level)
+        : sdk(platform::AdMediation::Use(std::make_unique<platform::FakeAdMediation>())) {
         RegisterPieceClasses();
         harness.scene().Create("DataManager")->AddComponent<DataManager>();
+        harness.scene().Create("GameAds")->AddComponent<GameAds>();
         harness.RunFrames(1);
         GamePlayManager::levelPending = level;
         BuildLevelScene(harness.scene());
@@ -73,8 +77,24 @@ public:
         return sent && Settle();
     }
 
+    // The next rewarded video is watched to its reward (true) or closed early (false).
+    void NextRewarded(bool earned) {
+        using E = platform::FakeAdEvent;
+        sdk.SetReady(platform::AdFormat::Rewarded, true);
+        sdk.ScriptShows(
+            platform::AdFormat::Rewarded,
+            earned ? std::vector<E>{E::RewardReceived, E::Hidden} : std::vector<E>{E::Hidden}, 0.2);
+    }
+    int RewardedShows() const {
+        int n = 0;
+        for (const auto& s : sdk.shows)
+            n += s.format == platform::AdFormat::Rewarded;
+        return n;
+    }
+
     platform::LogCapture log;
     platform::Harness harness{11};
+    platform::FakeAdMediation& sdk;  // after the harness, whose engine holds it
 };
 
 }  // namespace app
