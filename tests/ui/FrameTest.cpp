@@ -165,7 +165,7 @@ TEST_F(FrameTest, ShowingCancelsARunningHide) {
     EXPECT_EQ(hidden, 0);
 }
 
-TEST_F(FrameTest, TopFrameIsTheLastCreatedOfTheShownFrames) {
+TEST_F(FrameTest, TheLastShownFrameDrawsOnTopWheneverItWasMade) {
     FrameManager* m = Manager({FrameTemplate<FrameA>("A"), FrameTemplate<FrameB>("B")});
     EXPECT_EQ(m->TopFrame(), nullptr);
     FrameA* a = m->Push<FrameA>();
@@ -174,11 +174,18 @@ TEST_F(FrameTest, TopFrameIsTheLastCreatedOfTheShownFrames) {
     b->Hide(nullptr, true);
     EXPECT_EQ(m->TopFrame(), a);
 
-    // Pushed again while a later-created frame is open, A stays underneath it.
+    // Shown again while a frame made later is open, A comes over it; so does any frame
+    // shown, by each way of showing.
     m->Push<FrameB>();
     m->Push<FrameA>();
+    EXPECT_EQ(m->TopFrame(), a);
+    EXPECT_GT(a->transform().GetSiblingIndex(), b->transform().GetSiblingIndex());
+    b->Show(nullptr);
     EXPECT_EQ(m->TopFrame(), b);
-    EXPECT_LT(a->transform().GetSiblingIndex(), b->transform().GetSiblingIndex());
+    EXPECT_GT(b->transform().GetSiblingIndex(), a->transform().GetSiblingIndex());
+    EXPECT_EQ(m->PushByName("A"), a);
+    EXPECT_EQ(m->TopFrame(), a);
+    EXPECT_GT(a->transform().GetSiblingIndex(), b->transform().GetSiblingIndex());
 }
 
 TEST_F(FrameTest, TheFirstFrameIsCreatedAndShownWithTheManager) {
@@ -363,10 +370,10 @@ TEST_F(FrameTest, TheBackKeyPressesTheCloseButtonOfTheTopGameFrameOnly) {
     backKey();
     EXPECT_TRUE(home->gameObject()->activeSelf()) << "a screen without a close button stays";
 
-    // The shop opened again over the prize: the prize was made later, so it draws on top and
-    // the key goes to it, whose close button is hidden: nothing closes.
-    FrameC* prize = m->Push<FrameC>();
+    // The shop opened again, then the prize over it: the key goes to the prize, whose close
+    // button is hidden: nothing closes.
     m->Push<FrameB>();
+    FrameC* prize = m->Push<FrameC>();
     events_.clear();
     backKey();
     EXPECT_TRUE(prize->gameObject()->activeSelf());

@@ -11,6 +11,8 @@ void FrameBase::Init(FrameManager* manager) {
 }
 
 void FrameBase::Show(std::function<void()> onCompleted) {
+    // The frame shown last draws over the others, whenever each was made.
+    if (uiManager) transform().SetAsLastSibling();
     gameObject()->SetActive(true);
     OnShow(nullptr, false);
     if (onCompleted) onCompleted();

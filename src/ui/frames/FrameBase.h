@@ -29,8 +29,9 @@ public:
     platform::Ref<FrameManager> uiManager;                       // set by Init
 
     virtual void Init(FrameManager* manager);
-    // Activates the frame and plays its open animation; `onCompleted` runs at once (not when
-    // the animation ends), then the manager's CallbackPush.
+    // Activates the frame over its manager's other frames and plays its open animation;
+    // `onCompleted` runs at once (not when the animation ends), then the manager's
+    // CallbackPush.
     void Show(std::function<void()> onCompleted);
     // Activates, resets the hide animation, and plays the show animation unless `instant`;
     // `onCompleted` runs when it ends (at once without one).

@@ -59,7 +59,10 @@ FrameBase* FrameManager::Create(const FrameBase* templ) {
 
 FrameBase* FrameManager::TopFrame() const {
     FrameBase* top = nullptr;
-    for (const auto& frame : lstFrameReleases)
-        if (frame && frame->gameObject()->activeInHierarchy()) top = frame.Get();
+    for (const auto& frame : lstFrameReleases) {
+        if (!frame || !frame->gameObject()->activeInHierarchy()) continue;
+        if (!top || frame->transform().GetSiblingIndex() > top->transform().GetSiblingIndex())
+            top = frame.Get();
+    }
     return top;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // FrameManager: the frames of one scene. It creates a frame from its template the first time
-// the frame is asked for (as the last child of `root`, so it covers the frames made before
-// it), keeps it for reuse, and shows it on request. Showing a frame never hides another one.
+// the frame is asked for (as a child of `root`), keeps it for reuse, and shows it on request.
+// A frame shown moves to the last child of `root`, so it covers the frames shown before it,
+// whenever each was made. Showing a frame never hides another one.
 // Listeners of CallbackPush hear of every frame shown through Show, those of CallbackHide of
 // every frame that has finished hiding.
 //
@@ -56,7 +57,7 @@ public:
     // GetFrameByName, then frame->Show(onCompleted).
     FrameBase* PushByName(std::string_view templateName,
                           std::function<void()> onCompleted = nullptr);
-    // The last-created frame that is active in the scene, or null.
+    // The open frame drawn over the others (the last shown of those still open), or null.
     FrameBase* TopFrame() const;
 
     void Awake() override;
