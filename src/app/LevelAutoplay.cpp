@@ -81,6 +81,9 @@ void LevelAutoplay::Start(Options options) {
     lossLevel_ = -1;
     lossesInARow_ = 0;
     hero_ = nullptr;
+    offered_.reset();
+    weaponOwed_.reset();
+    startFrame_ = nullptr;
     phase_ = Phase::WaitLevel;
     since_ = Now();
 }
@@ -155,7 +158,12 @@ void LevelAutoplay::Step() {
     const double waited = Now() - since_;
     switch (phase_) {
         case Phase::WaitLevel:
-            if (manager && manager->Hero() && AtRest(manager)) {
+            if (AnswerStartFrames(manager)) {
+                if (waited > MOVE_TIMEOUT) {
+                    level_ = manager ? manager->LevelLoaded() : GamePlayManager::levelPending;
+                    EndLevel(false, "the frame the level opened with led nowhere");
+                }
+            } else if (manager && manager->Hero() && AtRest(manager)) {
                 if (Plan(manager)) {
                     phase_ = Phase::Ready;
                     rest_ = 0;

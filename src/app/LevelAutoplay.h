@@ -7,10 +7,11 @@
 // leaves the level through its screens with the pointer, as a player does (see
 // LevelAutoplayScreens.cpp): the victory screen's bonus or decline, the defeat screen's replay
 // or skip, the HUD's skip for a level it could not play; the game then starts the next level
-// itself. Every coin and key the player receives is reported with where it came from. Nothing
-// it does can freeze a run: a move the scene does not answer, a level that never ends or a
-// screen that leads nowhere is reported with the reason. A level's result is reported once the
-// save made at its end has landed.
+// itself. A frame a level opens with (the start-weapon offer, the rating prompt) is answered
+// before the level is solved (LevelAutoplayStartFrames.cpp). Every coin and key the player receives
+// is reported with where it came from. Nothing it does can freeze a run: a move the scene does not
+// answer, a level that never ends or a screen that leads nowhere is reported with the reason. A
+// level's result is reported once the save made at its end has landed.
 
 #include <cstdint>
 #include <functional>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "SceneBoard.h"
+#include "data/CharID.h"
 #include "data/ItemID.h"
 #include "foundation/events/EventKey.h"
 #include "platform/core/Engine.h"
@@ -28,8 +30,11 @@
 class FloorBase;
 class GamePlayManager;
 class HeroMain;
+class FrameBase;
 class GamePanel;
 class LosePanel;
+class RatePanel;
+class StartWeaponPanel;
 class VictoryPanel;
 namespace platform {
 class Button;
@@ -95,6 +100,8 @@ public:
     static constexpr int MAX_VIDEO_TRIES = 3;
     // One win in this many declines the bonus, where declining is offered.
     static constexpr uint32_t DECLINE_ONE_IN = 4;
+    // One start-weapon offer in this many is taken (after a video); the others are declined.
+    static constexpr uint32_t TAKE_OFFER_ONE_IN = 3;
     // Losses of one level in a row replayed before it is skipped.
     static constexpr int REPLAYS_BEFORE_SKIP = 1;
 
@@ -112,7 +119,7 @@ public:
 private:
     enum class Phase { Off, WaitLevel, Ready, Moving, WaitResult, Between, Screens, Finished };
     // The autoplay's last press on a screen, waiting for its answer.
-    enum class Press { None, Bonus, NoThanks, Replay, Skip, HudSkip };
+    enum class Press { None, Bonus, NoThanks, Replay, Skip, HudSkip, Offer, NoOffer, RateLater };
 
     void Step();
     void OnResult(const Tarvo::Base::Events::EventKey::EventResultGame& e);
@@ -133,6 +140,12 @@ private:
     void EndLevel(bool won, std::string why);
     void ReportWhenSaved();
     void Finish();
+
+    // The frames a level opens with (LevelAutoplayStartFrames.cpp): true while one is open,
+    // or a weapon taken from the offer is still on its way to the hero.
+    bool AnswerStartFrames(GamePlayManager* manager);
+    void OnStartOffer(StartWeaponPanel* offer);
+    void OnRatePrompt(RatePanel* rate);
 
     // The screens after a level (LevelAutoplayScreens.cpp).
     void BeginScreens();
@@ -200,6 +213,18 @@ private:
         std::string from;
     };
     std::optional<Claim> claim_;
+    // The frames a level opens with.
+    struct OwedWeapon {
+        CharID kind = CharID::NONE;
+        int power = 0;
+        std::string name;
+    };
+    std::optional<OwedWeapon> offered_;     // the offer pressed, its video not yet answered
+    std::optional<OwedWeapon> weaponOwed_;  // taken, flying to the hero
+    bool takeOffer_ = false;                // this offer is taken
+    platform::Ref<FrameBase> startFrame_;   // the frame being answered
+    platform::Ref<StartWeaponPanel> offerCache_;
+    platform::Ref<RatePanel> rateCache_;
     platform::Ref<VictoryPanel> victoryCache_;
     platform::Ref<LosePanel> loseCache_;
     platform::Ref<GamePanel> hudCache_;

@@ -132,11 +132,15 @@ bool LevelAutoplay::ScreenRead() {
 }
 
 void LevelAutoplay::PressUnanswered() {
-    const bool video = press_ == Press::Bonus || press_ == Press::Skip || press_ == Press::HudSkip;
-    const char* what = press_ == Press::Bonus      ? "bonus"
-                       : press_ == Press::NoThanks ? "no thanks"
-                       : press_ == Press::Replay   ? "replay"
-                                                   : "skip";
+    const bool video = press_ == Press::Bonus || press_ == Press::Skip ||
+                       press_ == Press::HudSkip || press_ == Press::Offer;
+    const char* what = press_ == Press::Bonus       ? "bonus"
+                       : press_ == Press::NoThanks  ? "no thanks"
+                       : press_ == Press::Replay    ? "replay"
+                       : press_ == Press::Offer     ? "start-weapon offer"
+                       : press_ == Press::NoOffer   ? "the offer's no"
+                       : press_ == Press::RateLater ? "the rating prompt's close"
+                                                    : "skip";
     if (video)
         Note(fmt::format("level {}: the {} video was not watched; the screen stays as it was",
                          level_, what));

@@ -30,6 +30,9 @@ std::optional<SceneBoard> SceneBoard::Build(GamePlayManager& manager, std::strin
         error = "the solver cannot lay the level out: " + scene.board.Errors().front();
         return std::nullopt;
     }
+    // The hero starts as he stands: a weapon taken before his first move (the start-weapon
+    // offer) has added its power to the level's number.
+    if (HeroMain* hero = manager.Hero()) scene.board.heroPower = hero->Cur_Power;
     // Per tower (the castle is one), in the order of the level's records, top first; empty
     // castle records build no room.
     const auto& towers = manager.LstTowerEnemy();

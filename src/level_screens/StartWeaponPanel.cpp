@@ -163,6 +163,11 @@ void StartWeaponPanel::Btn_No() {
     Hide();
 }
 
+void StartWeaponPanel::Back() {
+    platform::Button* no = btnNo.Get(this);
+    if (no && no->gameObject()->activeInHierarchy()) no->Press();
+}
+
 void StartWeaponPanel::OnOffer(int offer) {
     if (waitingForAd || taken) return;
     waitingForAd = true;

@@ -69,6 +69,8 @@ public:
     std::string RandomAttack(const std::vector<std::string>& lstNameAttack);
     std::string RandomIdle() const;
     void Btn_No();
+    // The back key declines, once declining is offered.
+    void Back() override;
     // Takes offer 1 or 2 after a rewarded video.
     void OnOffer(int offer);
 

@@ -43,11 +43,14 @@ struct Totals {
     int coins = 0, keys = 0;
     int victoryPayments = 0;
     int videosNotWatched = 0;
+    int weaponsTaken = 0;  // from the start-weapon offer
 };
 
 Totals Read(const std::string& report) {
     static const std::regex received(R"(^level \d+: \+(\d+) (coins?|keys?) from (.*)$)");
     static const std::regex passed(R"(^level \d+: (won|skipped after a video)$)");
+    static const std::regex weapon(
+        R"(^level \d+: took .+ \(\+\d+ power\) from the start-weapon offer after a video$)");
     Totals t;
     std::istringstream lines(report);
     for (std::string line; std::getline(lines, line);) {
@@ -58,6 +61,8 @@ Totals Read(const std::string& report) {
         } else if (std::regex_match(line, m, passed)) {
             ++t.passed;
             t.won += m[1] == "won";
+        } else if (std::regex_match(line, weapon)) {
+            ++t.weaponsTaken;
         } else if (line.find("video was not watched") != std::string::npos) {
             ++t.videosNotWatched;
         } else {
@@ -93,6 +98,7 @@ TEST(AutoplayReport, FromANewPlayerTheSaveHoldsWhatTheReportSaysWasReceived) {
     EXPECT_EQ(saved->GetItemSaveByItemId(ItemID::KEY).Amount(),
               fresh.GetItemSaveByItemId(ItemID::KEY).Amount() + t.keys);
     EXPECT_GT(t.keys, 0) << "emeralds were taken on the way";
+    EXPECT_GT(t.weaponsTaken, 0) << "start weapons were taken on the way";
 
     // The same seed plays the same run: the same levels, videos and payments. (A level's result
     // is printed once its save has reached the disk, so it may come before or after a payment

@@ -13,6 +13,7 @@
 #include "level/HeroMain.h"
 #include "level/LevelFixture.h"
 #include "level/PieceClasses.h"
+#include "level/PieceFactory.h"
 #include "meta/collection/CollectionController.h"
 #include "platform/core/Harness.h"
 #include "platform/core/Templates.h"
@@ -32,7 +33,7 @@ public:
     // With `savedLevel`, the player has passed that many levels, and the scene has the ad
     // manager over the scripted ads and the reward flights, as the game has.
     explicit AutoplayScene(int level, bool nextLevels = false, bool quickPace = false,
-                           std::optional<int> savedLevel = std::nullopt) {
+                           std::optional<int> savedLevel = std::nullopt, uint32_t seed = 0) {
         RegisterPieceClasses();
         auto* data = harness.scene().Create("DataManager")->AddComponent<DataManager>();
         if (savedLevel) {
@@ -48,6 +49,7 @@ public:
         LevelAutoplay::Options options;
         options.nextLevels = nextLevels;
         options.quickPace = quickPace;
+        options.seed = seed;
         LevelAutoplay::Get().Start(std::move(options));
     }
     // Plays until the autoplay is done; false when it was still going after `seconds`.
@@ -204,6 +206,47 @@ TEST(Autoplay, ALevelItCannotPlayIsSkippedFromTheHudAndUnwatchedVideosEndTheRun)
         if (!c.watched) {
             EXPECT_EQ(scene.Outcomes().back().why, "no skip video of 3 was watched");
         }
+    }
+}
+
+// Level 2 opens with the start-weapon offer: the autoplay answers it with the pointer before
+// the level is solved. Seed 0 declines; seed 2 takes the second offer after a video, and the
+// level is solved with the weapon's power in the hero's hands; when no video is watched, the
+// offer is declined after the tries.
+TEST(Autoplay, AnswersTheStartWeaponOfferBeforeTheFirstMove) {
+    const struct {
+        const char* name;
+        uint32_t seed;
+        bool watched;
+        bool taken;
+        int notWatched;
+    } cases[] = {
+        {"declined", 0, true, false, 0},
+        {"taken", 2, true, true, 0},
+        {"taken, no video watched", 2, false, false, LevelAutoplay::MAX_VIDEO_TRIES},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AssetOverrides assets;
+        assets.SetLevel(2, LevelJson(5, TowerOf({FloorOf({Piece(CharID::E_Bua, 4)})})));
+        AutoplayScene scene(2, false, false, 2, c.seed);
+        using E = platform::FakeAdEvent;
+        scene.sdk->ScriptShows(platform::AdFormat::Rewarded,
+                               c.watched
+                                   ? std::vector<E>{E::Displayed, E::RewardReceived, E::Hidden}
+                                   : std::vector<E>{E::Displayed, E::Hidden});
+        ASSERT_TRUE(scene.Play(120));
+        EXPECT_EQ(scene.Described(), (std::vector<std::string>{"level 2: won"}));
+        auto* manager = scene.harness.engine().FindFirstObjectOfType<GamePlayManager>();
+        HeroMain* hero = manager ? manager->Hero() : nullptr;
+        ASSERT_NE(hero, nullptr);
+        EXPECT_EQ(hero->Weapon != CharID::NONE, c.taken);
+        EXPECT_EQ(scene.log.Contains("from the start-weapon offer after a video"), c.taken);
+        if (c.taken) {
+            EXPECT_TRUE(scene.log.Contains(
+                "took " + PieceFactory::TemplateOf(hero->Weapon)->NameChar() + " (+1 power)"));
+        }
+        EXPECT_EQ(scene.log.Count("the start-weapon offer video was not watched"), c.notWatched);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "level/LevelServices.h"
 #include "level/PieceClasses.h"
 #include "level/TowerCS.h"
+#include "level_screens/StartWeaponPanel.h"
 #include "platform/core/Harness.h"
 #include "platform/sdk/FakeAdMediation.h"
 #include "platform/system/Log.h"
@@ -61,10 +62,12 @@ public:
     }
     // Runs until the scene has stayed at rest a little longer than a landed hero waits
     // before he deals with his floor, or the level has ended.
+    // A start-weapon offer the level opens with is closed first, as a player declines it.
     bool Settle() {
         double rest = 0;
         return harness.RunUntil(
             [&] {
+                if (auto* offer = SceneLookup::Find<StartWeaponPanel>()) offer->Hide(nullptr, true);
                 rest = AtRest() ? rest + platform::Time::unscaledDeltaTime() : 0;
                 return Ended() || rest >= 0.8;
             },

@@ -17,6 +17,7 @@
 #include "platform/system/Log.h"
 #include "platform/time/Random.h"
 #include "support/Shots.h"
+#include "ui/frames/ButtonBack.h"
 #include "ui/kit/Palette.h"
 
 namespace {
@@ -171,6 +172,24 @@ TEST(StartWeaponPanel, DecliningIsOfferedAfterTwoSecondsAndChangesNothingElse) {
     EXPECT_EQ(s.Offer(), nullptr);
     EXPECT_EQ(s.RewardedShows(), 0);
     EXPECT_EQ(s.Hero()->Cur_Power, power);
+    EXPECT_EQ(s.Hero()->Weapon, CharID::NONE);
+}
+
+// The back key goes to the offer, drawn over the HUD, and declines as "no" does, once "no" shows.
+TEST(StartWeaponPanel, TheBackKeyDeclinesOnceDecliningIsOffered) {
+    OfferScene s(2);
+    ButtonBack::AddBackKey(s.harness.scene().Create("Keys"));
+    StartWeaponPanel* offer = s.Offer();
+    ASSERT_NE(offer, nullptr);
+    ButtonBack::BackTopFrame();
+    s.harness.RunFor(1);
+    EXPECT_EQ(s.Offer(), offer) << "no is not shown yet";
+    s.harness.RunFor(1.1);
+    ButtonBack::BackTopFrame();
+    s.harness.RunFor(1);
+    EXPECT_EQ(s.Offer(), nullptr);
+    EXPECT_TRUE(s.Panel()->gameObject()->activeInHierarchy()) << "the HUD stays";
+    EXPECT_EQ(s.RewardedShows(), 0);
     EXPECT_EQ(s.Hero()->Weapon, CharID::NONE);
 }
 

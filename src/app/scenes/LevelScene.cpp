@@ -4,6 +4,7 @@
 #include "level_screens/BagPanel.h"
 #include "level_screens/GamePanel.h"
 #include "level_screens/LosePanel.h"
+#include "level_screens/StartWeaponPanel.h"
 #include "level_screens/VictoryPanel.h"
 #include "meta/skins/ShopFrame.h"
 #include "meta/tutorials/TutorialManager.h"
@@ -30,6 +31,7 @@ void BuildLevelScene(Scene& scene) {
     VictoryPanel::Register();
     LosePanel::Register();
     ShopFrame::Register();
+    StartWeaponPanel::Register();
     TutorialManager::Register();  // made when the level controller first asks for a tutorial
     ActivationBatch batch;        // the frame manager and the notice wake once they are set up
 
@@ -43,6 +45,7 @@ void BuildLevelScene(Scene& scene) {
     manager->AddFrameTemplate(VictoryPanel::TEMPLATE_NAME);
     manager->AddFrameTemplate(LosePanel::TEMPLATE_NAME);
     manager->AddFrameTemplate(ShopFrame::TEMPLATE_NAME);
+    manager->AddFrameTemplate(StartWeaponPanel::TEMPLATE_NAME);
     ButtonBack::AddBackKey(canvas);  // Escape closes the bag as its close button does
 
     // The HUD's hint button asks the level solver through this.
