@@ -1,7 +1,9 @@
 #include "level/GamePlayManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -31,6 +33,8 @@
 #include "platform/core/Templates.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/system/Device.h"
 #include "platform/system/Log.h"
 #include "platform/system/Prefs.h"
@@ -284,6 +288,27 @@ void GamePlayManager::SetUpViewLevel(std::function<void()> callback) {
     ReviewTo({0, WITH_SCENE, -10}, std::move(callback));
 }
 
+float GamePlayManager::ReviewXShowingLastTower(platform::Vector3 target) const {
+    CameraInGame* camera = camInGame.Get();
+    platform::Camera* view = camera ? camera->cam.Get() : nullptr;
+    if (!view || lstTower.empty() || bossBonus.Get() || target.y != 0) return target.x;
+    TowerCS* last = lstTower.back().Get();
+    if (!last) return target.x;
+    // A piece's number reaches past its tower's side: the far end of the review keeps the
+    // last tower whole on screen, numbers and all.
+    float right = -std::numeric_limits<float>::infinity();
+    std::vector<platform::SpriteRenderer*> sprites;
+    last->gameObject()->GetComponentsInChildren(sprites);
+    for (platform::SpriteRenderer* r : sprites)
+        if (r->enabled()) right = std::max(right, r->Bounds().xMax());
+    std::vector<platform::TextRenderer*> numbers;
+    last->gameObject()->GetComponentsInChildren(numbers);
+    for (platform::TextRenderer* r : numbers)
+        if (r->enabled()) right = std::max(right, r->Bounds().xMax());
+    float halfWidth = view->orthographicSize * view->aspect();
+    return std::max(target.x, right + REVIEW_EDGE_MARGIN - halfWidth);
+}
+
 void GamePlayManager::ReviewTo(platform::Vector3 target, std::function<void()> callback) {
     SoundManager::Vibrate();
     EventDispatcher::Dispatch(EventKey::EventReviewLevel(true));
@@ -292,6 +317,7 @@ void GamePlayManager::ReviewTo(platform::Vector3 target, std::function<void()> c
     // edge): the review never pans back behind its resting place.
     if (CameraInGame* camera = camInGame.Get())
         target.x = std::max(target.x, camera->root_Position.x);
+    target.x = std::max(target.x, ReviewXShowingLastTower(target));
     lastReviewTarget = target;
     platform::Ref<GamePlayManager> self(this);
     auto back = [self, callback = std::move(callback)]() {

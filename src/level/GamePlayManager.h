@@ -34,6 +34,8 @@ public:
     static constexpr float TOWER_TRANS_Y = -7;
     static constexpr float WITH_SCENE = 5.5f;
     static constexpr float WITH_SCENE_BOSS = 5;
+    // World units kept between the last tower's numbers and the screen's edge in the review.
+    static constexpr float REVIEW_EDGE_MARGIN = 0.1f;
     // The level the level scene plays when it loads; set by whoever loads it.
     static int levelPending;
 
@@ -100,6 +102,8 @@ private:
     TowerCS* CreateTower(const std::string& name, platform::Vector3 position);
     // The review: the camera goes out to `target` and back, then `callback`.
     void ReviewTo(platform::Vector3 target, std::function<void()> callback);
+    // The camera x of a sideways review that shows the last tower and its numbers whole.
+    float ReviewXShowingLastTower(platform::Vector3 target) const;
     void LogPointer() const;
 
     platform::Ref<TowerCS> towerHero;

@@ -3,12 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "LevelFixture.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/EventKey.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/render/TextRenderer.h"
 
 namespace {
 
@@ -197,6 +203,43 @@ TEST(CameraInGame, ReviewPansToTheLevelsFarEndAndBack) {
         EXPECT_NEAR(p.z, -10, 1e-4);
         EXPECT_EQ(review.states, (std::vector<bool>{true, false}));
         EXPECT_NEAR(s.manager->LastReviewTarget().x, c.far.x, 1e-4);
+    }
+}
+
+// The far end of the review shows the last tower whole: the numbers over the pieces on its
+// right side stay on a tall phone's screen.
+TEST(CameraInGame, TheReviewsFarEndKeepsTheLastTowersNumbersOnScreen) {
+    std::string small = TowerOf({FloorOf({Piece(E_Bua, 1)})});
+    std::string last = TowerOf({FloorOf({Piece(E_Bua, 9)}), FloorOf({Piece(E_Bua, 2000)})});
+    for (auto [w, hgt] : {std::pair{540, 1170}, std::pair{540, 960}, std::pair{1080, 1920}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", w, hgt));
+        LevelScene s;
+        platform::Screen::SetSize(w, hgt);
+        s.AddCamera();
+        s.Override(2, LevelJson(10, small + "," + last));
+        s.Play(2);
+        platform::Camera* view = s.camera->GetComponent<platform::Camera>();
+        ASSERT_NE(view, nullptr);
+        std::vector<platform::TextRenderer*> numbers;
+        s.manager->LstTowerEnemy().back()->gameObject()->GetComponentsInChildren(numbers);
+        ASSERT_FALSE(numbers.empty());
+        float furthest = -1, rightOfNumbers = 0;
+        bool back = s.harness.RunUntil(
+            [&]() {
+                float x = s.camera->transform().GetPosition().x;
+                if (x > furthest) {
+                    furthest = x;
+                    rightOfNumbers = -1e9f;
+                    for (platform::TextRenderer* n : numbers)
+                        rightOfNumbers = std::max(rightOfNumbers, n->Bounds().xMax());
+                }
+                return s.Hero()->STTHero() == HeroMain::Status::IDLE;
+            },
+            6);
+        ASSERT_TRUE(back);
+        EXPECT_GE(furthest, 5.5f - 1e-4f) << "at least as far as the towers' step";
+        float viewRight = furthest + view->orthographicSize * view->aspect();
+        EXPECT_LE(rightOfNumbers, viewRight);
     }
 }
 
