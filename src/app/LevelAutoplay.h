@@ -31,6 +31,7 @@ class FloorBase;
 class GamePlayManager;
 class HeroMain;
 class FrameBase;
+class FrameManager;
 class GamePanel;
 class LosePanel;
 class RatePanel;
@@ -223,8 +224,7 @@ private:
     std::optional<OwedWeapon> weaponOwed_;  // taken, flying to the hero
     bool takeOffer_ = false;                // this offer is taken
     platform::Ref<FrameBase> startFrame_;   // the frame being answered
-    platform::Ref<StartWeaponPanel> offerCache_;
-    platform::Ref<RatePanel> rateCache_;
+    platform::Ref<FrameManager> framesCache_;
     platform::Ref<VictoryPanel> victoryCache_;
     platform::Ref<LosePanel> loseCache_;
     platform::Ref<GamePanel> hudCache_;

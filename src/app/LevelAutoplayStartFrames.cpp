@@ -4,6 +4,7 @@
 //                       drawn too, is taken after a video; otherwise, and once
 //                       MAX_VIDEO_TRIES videos were not watched, "no" once it shows
 //   rating prompt:      closed
+// The frame on top is answered first.
 // A weapon taken is reported once it has reached the hero, and only then is the level solved,
 // with the weapon and its power in the hero's hands.
 
@@ -18,6 +19,7 @@
 #include "level_screens/StartWeaponPanel.h"
 #include "meta/settings/RatePanel.h"
 #include "platform/input/InputDriver.h"
+#include "ui/frames/FrameManager.h"
 
 namespace app {
 
@@ -31,8 +33,10 @@ bool LevelAutoplay::AnswerStartFrames(GamePlayManager* manager) {
         weaponOwed_.reset();
         offered_.reset();
     }
-    FrameBase* open = SceneLookup::Find(offerCache_);
-    if (!open) open = SceneLookup::Find(rateCache_);
+    // Only the frame on top takes the pointer: the rating prompt may open over the offer.
+    FrameManager* frames = SceneLookup::Find(framesCache_);
+    FrameBase* open = frames ? frames->TopFrame() : nullptr;
+    if (!dynamic_cast<StartWeaponPanel*>(open) && !dynamic_cast<RatePanel*>(open)) open = nullptr;
     if (!open) {
         if (press_ == Press::Offer && offered_) weaponOwed_ = offered_;  // closed by its video
         startFrame_ = nullptr;

@@ -14,11 +14,14 @@
 #include "level/LevelFixture.h"
 #include "level/PieceClasses.h"
 #include "level/PieceFactory.h"
+#include "level_screens/StartWeaponPanel.h"
 #include "meta/collection/CollectionController.h"
+#include "meta/settings/RatePanel.h"
 #include "platform/core/Harness.h"
 #include "platform/core/Templates.h"
 #include "platform/sdk/FakeAdMediation.h"
 #include "platform/system/Assets.h"
+#include "platform/system/Device.h"
 #include "platform/system/Log.h"
 #include "scenes/GameScenes.h"
 #include "services/ads/GameAds.h"
@@ -225,6 +228,7 @@ TEST(Autoplay, AnswersTheStartWeaponOfferBeforeTheFirstMove) {
         {"taken", 2, true, true, 0},
         {"taken, no video watched", 2, false, false, LevelAutoplay::MAX_VIDEO_TRIES},
     };
+    platform::Device::SetNetworkReachableOverride(false);  // no rating prompt over the offer
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         AssetOverrides assets;
@@ -248,6 +252,39 @@ TEST(Autoplay, AnswersTheStartWeaponOfferBeforeTheFirstMove) {
         }
         EXPECT_EQ(scene.log.Count("the start-weapon offer video was not watched"), c.notWatched);
     }
+    platform::Device::SetNetworkReachableOverride(std::nullopt);
+}
+
+// Level 2 opens with the start-weapon offer and the rating prompt over it, level 7 with the
+// prompt alone: the autoplay closes the prompt on top first, then answers the offer, and wins.
+TEST(Autoplay, ClosesTheRatingPromptDrawnOverTheOffer) {
+    platform::Device::SetNetworkReachableOverride(true);  // the prompt asks only when online
+    for (int level : {2, 7}) {
+        SCOPED_TRACE(level);
+        AssetOverrides assets;
+        assets.SetLevel(level, LevelJson(5, TowerOf({FloorOf({Piece(CharID::E_Bua, 4)})})));
+        AutoplayScene scene(level, false, false, level);
+        bool promptSeen = false, offerSeen = false, promptOnTop = true;
+        auto& engine = scene.harness.engine();
+        ASSERT_TRUE(scene.harness.RunUntil(
+            [&] {
+                auto* rate = engine.FindFirstObjectOfType<RatePanel>();
+                auto* offer = engine.FindFirstObjectOfType<StartWeaponPanel>();
+                promptSeen |= rate != nullptr;
+                offerSeen |= offer != nullptr;
+                if (rate && offer)
+                    promptOnTop &=
+                        rate->transform().GetSiblingIndex() > offer->transform().GetSiblingIndex();
+                return LevelAutoplay::Get().Finished();
+            },
+            120));
+        EXPECT_TRUE(promptSeen);
+        EXPECT_EQ(offerSeen, level == 2);
+        EXPECT_TRUE(promptOnTop);
+        EXPECT_EQ(scene.Described(),
+                  (std::vector<std::string>{fmt::format("level {}: won", level)}));
+    }
+    platform::Device::SetNetworkReachableOverride(std::nullopt);
 }
 
 }  // namespace

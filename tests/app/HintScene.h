@@ -13,6 +13,7 @@
 #include "level/PieceClasses.h"
 #include "level/TowerCS.h"
 #include "level_screens/StartWeaponPanel.h"
+#include "meta/settings/RatePanel.h"
 #include "platform/core/Harness.h"
 #include "platform/sdk/FakeAdMediation.h"
 #include "platform/system/Log.h"
@@ -62,12 +63,14 @@ public:
     }
     // Runs until the scene has stayed at rest a little longer than a landed hero waits
     // before he deals with his floor, or the level has ended.
-    // A start-weapon offer the level opens with is closed first, as a player declines it.
+    // A start-weapon offer or rating prompt the level opens with is closed first, as a player
+    // declines it.
     bool Settle() {
         double rest = 0;
         return harness.RunUntil(
             [&] {
                 if (auto* offer = SceneLookup::Find<StartWeaponPanel>()) offer->Hide(nullptr, true);
+                if (auto* prompt = SceneLookup::Find<RatePanel>()) prompt->Hide(nullptr, true);
                 rest = AtRest() ? rest + platform::Time::unscaledDeltaTime() : 0;
                 return Ended() || rest >= 0.8;
             },

@@ -6,6 +6,7 @@
 #include "level_screens/LosePanel.h"
 #include "level_screens/StartWeaponPanel.h"
 #include "level_screens/VictoryPanel.h"
+#include "meta/settings/RatePanel.h"
 #include "meta/skins/ShopFrame.h"
 #include "meta/tutorials/TutorialManager.h"
 #include "platform/core/Engine.h"
@@ -32,6 +33,7 @@ void BuildLevelScene(Scene& scene) {
     LosePanel::Register();
     ShopFrame::Register();
     StartWeaponPanel::Register();
+    RatePanel::Register();
     TutorialManager::Register();  // made when the level controller first asks for a tutorial
     ActivationBatch batch;        // the frame manager and the notice wake once they are set up
 
@@ -46,6 +48,7 @@ void BuildLevelScene(Scene& scene) {
     manager->AddFrameTemplate(LosePanel::TEMPLATE_NAME);
     manager->AddFrameTemplate(ShopFrame::TEMPLATE_NAME);
     manager->AddFrameTemplate(StartWeaponPanel::TEMPLATE_NAME);
+    manager->AddFrameTemplate(RatePanel::TEMPLATE_NAME);  // asked for at levels 3, 8, 13, ...
     ButtonBack::AddBackKey(canvas);  // Escape closes the bag as its close button does
 
     // The HUD's hint button asks the level solver through this.

@@ -11,7 +11,7 @@ namespace platform {
 
 namespace {
 float Draw(const FloatRange& r) {
-    return r.min == r.max ? r.min : Random::Range(r.min, r.max);
+    return r.min == r.max ? r.min : Random::LooksRange(r.min, r.max);
 }
 }  // namespace
 
@@ -43,9 +43,9 @@ void ParticleSystem::Emit(int count) {
     bool local = simulationSpace == SimulationSpace::Local;
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         Particle p;
-        Vector2 offset{(Random::value() - 0.5f) * emitterSize.x,
-                       (Random::value() - 0.5f) * emitterSize.y};
-        float angle = (direction + (Random::value() - 0.5f) * spread) * Mathf::Deg2Rad;
+        Vector2 offset{(Random::LooksValue() - 0.5f) * emitterSize.x,
+                       (Random::LooksValue() - 0.5f) * emitterSize.y};
+        float angle = (direction + (Random::LooksValue() - 0.5f) * spread) * Mathf::Deg2Rad;
         Vector2 dir{std::cos(angle), std::sin(angle)};
         float speed = Draw(startSpeed);
         if (local) {
@@ -60,7 +60,8 @@ void ParticleSystem::Emit(int count) {
         p.size = Draw(startSize);
         p.rotation = Draw(startRotation);
         p.spin = Draw(angularVelocity);
-        if (!palette.empty()) p.tint = palette[Random::Range(0, static_cast<int>(palette.size()))];
+        if (!palette.empty())
+            p.tint = palette[Random::LooksRange(0, static_cast<int>(palette.size()))];
         particles_.push_back(p);
         playing_ = true;
     }

@@ -3,6 +3,7 @@
 #include "RenderFixture.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
+#include "platform/time/Random.h"
 
 namespace platform::testing {
 namespace {
@@ -34,6 +35,23 @@ TEST_F(ParticleSystemTest, BurstEmitsAtOnceAndIsDrawn) {
     FrameCapture shot = Capture();
     EXPECT_TRUE(shot.IsNear(100, 100, kRed));  // all at the emitter, 30 px squares
     EXPECT_TRUE(shot.IsNear(120, 100, kBlack));
+}
+
+// How many particles a frame emits follows the frames; the draws that decide a seeded game
+// must not, or a seeded run would not repeat.
+TEST_F(ParticleSystemTest, EmittingLeavesTheGamesDrawsAsTheyWere) {
+    Random::InitState(42);
+    const uint32_t expected = Random::NextRaw();
+    Random::InitState(42);
+    ParticleSystem* p = AddSystem();
+    p->burstCount = 20;
+    p->rateOverTime = 30;
+    p->looping = true;
+    p->startSpeed = FloatRange{1, 3};
+    p->Play();
+    harness_.RunFor(0.5);
+    ASSERT_GT(p->particleCount(), 20);
+    EXPECT_EQ(Random::NextRaw(), expected);
 }
 
 TEST_F(ParticleSystemTest, EmitsAtItsRateUpToItsCapacity) {
