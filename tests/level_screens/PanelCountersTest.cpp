@@ -12,6 +12,7 @@
 #include "HudFixture.h"
 #include "level_screens/LosePanel.h"
 #include "level_screens/VictoryPanel.h"
+#include "meta/settings/RatePanel.h"
 #include "platform/render/Screen.h"
 #include "platform/screen/Canvas.h"
 
@@ -27,6 +28,7 @@ TEST(PanelCounters, APanelNeverStandsUnderTheCountersAndGivesThemBackWhenItClose
         {"victory", [](FrameManager& f) -> FrameBase* { return f.Push<VictoryPanel>(); }},
         {"defeat", [](FrameManager& f) -> FrameBase* { return f.Push<LosePanel>(); }},
         {"bag", [](FrameManager& f) -> FrameBase* { return f.Push<BagPanel>(); }},
+        {"rating", [](FrameManager& f) -> FrameBase* { return f.Push<RatePanel>(); }},
     };
     const platform::Vector2 screens[] = {{1080, 1920}, {540, 960}, {1280, 720}};
     for (const PanelCase& c : panels) {
@@ -37,9 +39,11 @@ TEST(PanelCounters, APanelNeverStandsUnderTheCountersAndGivesThemBackWhenItClose
             platform::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
             VictoryPanel::Register();
             LosePanel::Register();
+            RatePanel::Register();
             auto* frames = s.harness.engine().FindFirstObjectOfType<FrameManager>();
             frames->AddFrameTemplate(VictoryPanel::TEMPLATE_NAME);
             frames->AddFrameTemplate(LosePanel::TEMPLATE_NAME);
+            frames->AddFrameTemplate(RatePanel::TEMPLATE_NAME);
             s.Play(6);
             auto* counters = s.harness.engine().FindFirstObjectOfType<CollectionController>();
             CollectionController::TurnOnCounters(false);  // where a level puts them
@@ -62,6 +66,35 @@ TEST(PanelCounters, APanelNeverStandsUnderTheCountersAndGivesThemBackWhenItClose
             EXPECT_EQ(counters->keyAmount.Get(counters)->anchoredPosition(), counters->posGameKey);
         }
     }
+}
+
+// The rating prompt opens over the victory screen on some levels: closing the prompt must not
+// put the counters back onto the victory screen still showing under it.
+TEST(PanelCounters, APromptOverAPanelLeavesTheCountersWhereThePanelPutThem) {
+    platform::LogCapture quiet;
+    HudScene s(6);
+    platform::Screen::SetSize(540, 960);
+    VictoryPanel::Register();
+    RatePanel::Register();
+    auto* frames = s.harness.engine().FindFirstObjectOfType<FrameManager>();
+    frames->AddFrameTemplate(VictoryPanel::TEMPLATE_NAME);
+    frames->AddFrameTemplate(RatePanel::TEMPLATE_NAME);
+    s.Play(6);
+    CollectionController::TurnOnCounters(false);
+    s.harness.RunFrames(1);
+
+    FrameBase* victory = frames->Push<VictoryPanel>();
+    ASSERT_NE(victory, nullptr);
+    s.harness.RunFor(1);
+    FrameBase* prompt = frames->Push<RatePanel>();
+    ASSERT_NE(prompt, nullptr);
+    s.harness.RunFor(1);
+    prompt->Hide(nullptr, true);
+    s.harness.RunFrames(1);
+    EXPECT_TRUE(CollectionController::CountersAtHome()) << "back on the victory screen's panel";
+    victory->Hide(nullptr, true);
+    s.harness.RunFrames(1);
+    EXPECT_FALSE(CollectionController::CountersAtHome());
 }
 
 }  // namespace

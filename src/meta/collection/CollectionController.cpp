@@ -58,6 +58,15 @@ void CollectionController::TurnOnCounters(bool home) {
     counters->TurnOnKey(home);
 }
 
+bool CollectionController::CountersAtHome() {
+    CollectionController* counters = SceneLookup::Find<CollectionController>();
+    if (!counters) return true;
+    platform::RectTransform* coin = counters->coinAmount.Get(counters);
+    platform::RectTransform* key = counters->keyAmount.Get(counters);
+    return (!coin || coin->anchoredPosition() == counters->posHome) &&
+           (!key || key->anchoredPosition() == counters->posHomeKey);
+}
+
 CollectionItem* CollectionController::GetQueue() {
     while (!queueItemDisplay.items.empty()) {
         platform::Ref<CollectionItem> front = queueItemDisplay.items.front();

@@ -75,6 +75,9 @@ public:
     // HUD's right column, where a panel in the middle of a portrait screen would run under
     // them: a panel lifts them to their home places while it shows.
     static void TurnOnCounters(bool home);
+    // Whether both counters stand at their home places (always so outside a level, and in a
+    // level while a panel has lifted them).
+    static bool CountersAtHome();
 
     // Icons flying now.
     int InFlight() const;

@@ -4,6 +4,7 @@
 
 #include "data/DataManager.h"
 #include "level_screens/ResultPanelLook.h"
+#include "meta/collection/CollectionController.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/render/Sprites.h"
@@ -52,6 +53,25 @@ void RatePanel::OnShow(std::function<void()> onCompleted, bool instant) {
     SetSendable(btn_Rate.Get(this), false);
     for (auto& starRef : lstRateStar)
         if (RateStar* star = starRef.Get(this)) star->Active(false);
+    LiftCounters();
+}
+
+// Also every frame while it shows: at a level's start the level puts the counters in their
+// place in its first frame, after the prompt has opened.
+void RatePanel::LateUpdate() {
+    LiftCounters();
+}
+
+void RatePanel::LiftCounters() {
+    if (CollectionController::CountersAtHome()) return;
+    CollectionController::TurnOnCounters(true);
+    countersLifted = true;
+}
+
+void RatePanel::Hide(std::function<void()> onCompleted, bool instant) {
+    if (countersLifted) CollectionController::TurnOnCounters(false);
+    countersLifted = false;
+    FrameBase::Hide(std::move(onCompleted), instant);
 }
 
 void RatePanel::OnSelect(int index) {

@@ -30,7 +30,16 @@ public:
 
     void Start() override;
     void OnShow(std::function<void()> onCompleted, bool instant) override;
+    void Hide(std::function<void()> onCompleted = nullptr, bool instant = false) override;
+    void LateUpdate() override;
 
     void OnSelect(int index);
     void OnRate();
+
+private:
+    // In a level the prompt opens where the counters stand: it lifts them while it shows,
+    // unless the screen under it (the victory screen, the offer) has lifted them already.
+    void LiftCounters();
+
+    bool countersLifted = false;
 };
