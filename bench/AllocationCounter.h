@@ -15,13 +15,17 @@ struct AllocationCount {
 inline AllocationCount allocations;
 
 // Runs `body` once per benchmark iteration and reports its heap allocations per run as
-// `counter` ("allocs_per_frame", "allocs_per_call", ...).
+// `counter` ("allocs_per_frame", "allocs_per_call", ...). Only `body` is counted, not the
+// benchmark's own bookkeeping between runs.
 template <class Body>
 void MeasureAllocations(benchmark::State& state, const char* counter, Body&& body) {
-    long before = allocations.load();
-    for (auto _ : state)
+    long counted = 0;
+    for (auto _ : state) {
+        const long start = allocations.load();
         body();
+        counted += allocations.load() - start;
+    }
     state.counters[counter] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(counted) / static_cast<double>(state.iterations());
 }
 }  // namespace bench

@@ -54,15 +54,8 @@ void BM_HomeFrame(benchmark::State& state) {
         state.SkipWithError("the home screen did not open");
         return;
     }
-    // Counted around each frame alone, so the benchmark's own bookkeeping is left out.
-    long allocations = 0;
-    for (auto _ : state) {
-        const long start = bench::allocations.load();
-        scene.harness.engine().Frame(Harness::kStep);
-        allocations += bench::allocations.load() - start;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    bench::MeasureAllocations(state, "allocs_per_frame",
+                              [&] { scene.harness.engine().Frame(Harness::kStep); });
 }
 
 void BM_HomeEntranceFrame(benchmark::State& state) {

@@ -53,14 +53,8 @@ void MeasureFrames(benchmark::State& state, ScreenAfterLaunch& scene) {
         state.SkipWithError("the screen did not open");
         return;
     }
-    long allocations = 0;
-    for (auto _ : state) {
-        const long start = bench::allocations.load();
-        scene.harness.engine().Frame(Harness::kStep);
-        allocations += bench::allocations.load() - start;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    bench::MeasureAllocations(state, "allocs_per_frame",
+                              [&] { scene.harness.engine().Frame(Harness::kStep); });
 }
 
 void BM_SkinFrame(benchmark::State& state) {

@@ -213,7 +213,7 @@ void GamePanelHint::LateUpdate() {
         }
         return;
     }
-    GamePlayManager* manager = SceneLookup::Find<GamePlayManager>();
+    GamePlayManager* manager = SceneLookup::Find(managerCache);
     HeroMain* hero = manager ? manager->Hero() : nullptr;
     FloorBase* target = floor.Get();
     platform::Camera* camera = platform::Camera::main();

@@ -18,6 +18,7 @@
 #include "ui/common/RunningTween.h"
 
 class FloorBase;
+class GamePlayManager;
 namespace platform {
 class Object;
 class RectTransform;
@@ -63,7 +64,8 @@ private:
     void ShowHand();
     void HideHand();
 
-    platform::Ref<FloorBase> floor;  // the hinted floor
+    platform::Ref<FloorBase> floor;               // the hinted floor
+    platform::Ref<GamePlayManager> managerCache;  // asked every frame the hand shows
     bool atReplay = false;
     int lostLevel = -1;     // the level last lost in this scene, -1 for none
     bool freeHint = false;  // lostLevel's free hint is still to take

@@ -34,25 +34,13 @@ void StartWeaponPanel::Awake() {
     });
 }
 
-namespace {
-
-// The coin and key counters stand under the HUD's right column while a level is played, where
-// they would cover the panel: they go to their home-screen places while it shows.
-void LiftCounters(bool lifted) {
-    if (auto* counters = SceneLookup::Find<CollectionController>()) {
-        counters->TurnOnCoin(lifted);
-        counters->TurnOnKey(lifted);
-    }
-}
-
-}  // namespace
-
 void StartWeaponPanel::OnShow(std::function<void()> onCompleted, bool instant) {
     FrameBase::OnShow(std::move(onCompleted), instant);
     waitingForAd = false;
     taken = false;
     StopAllRoutines();
-    LiftCounters(true);
+    // The counters stand where the panel is: they go to their home places while it shows.
+    CollectionController::TurnOnCounters(true);
     StartRoutine(LiftCountersAfterSceneStart());
     StartRoutine(RevealNo());
     if (!SetUp()) Hide(nullptr, true);
@@ -62,7 +50,7 @@ platform::Routine StartWeaponPanel::LiftCountersAfterSceneStart() {
     // The offer opens with the level scene, whose first frame puts the counters in their
     // in-level places after this panel has lifted them.
     co_await platform::NextFrame{};
-    LiftCounters(true);
+    CollectionController::TurnOnCounters(true);
 }
 
 platform::Routine StartWeaponPanel::RevealNo() {
@@ -211,7 +199,7 @@ void StartWeaponPanel::FlyToHero(const WeaponInfor& infor) {
 }
 
 void StartWeaponPanel::Hide(std::function<void()> onCompleted, bool instant) {
-    LiftCounters(false);
+    CollectionController::TurnOnCounters(false);
     FrameBase::Hide(std::move(onCompleted), instant);
 }
 

@@ -20,6 +20,7 @@
 #include "platform/time/Time.h"
 #include "scenes/GameScenes.h"
 #include "services/ads/GameAds.h"
+#include "support/RewardedVideos.h"
 
 namespace app {
 
@@ -84,19 +85,8 @@ public:
     }
 
     // The next rewarded video is watched to its reward (true) or closed early (false).
-    void NextRewarded(bool earned) {
-        using E = platform::FakeAdEvent;
-        sdk.SetReady(platform::AdFormat::Rewarded, true);
-        sdk.ScriptShows(
-            platform::AdFormat::Rewarded,
-            earned ? std::vector<E>{E::RewardReceived, E::Hidden} : std::vector<E>{E::Hidden}, 0.2);
-    }
-    int RewardedShows() const {
-        int n = 0;
-        for (const auto& s : sdk.shows)
-            n += s.format == platform::AdFormat::Rewarded;
-        return n;
-    }
+    void NextRewarded(bool earned) { testing_videos::NextRewarded(sdk, earned); }
+    int RewardedShows() const { return testing_videos::RewardedShows(sdk); }
 
     platform::LogCapture log;
     platform::Harness harness{11};

@@ -15,6 +15,7 @@
 #include "platform/sdk/FakeAdMediation.h"
 #include "platform/sdk/FakeAnalytics.h"
 #include "services/ads/GameAds.h"
+#include "support/RewardedVideos.h"
 #include "ui/frames/FrameManager.h"
 #include "ui/kit/ScreenKit.h"
 #include "ui/widgets/TextNotify.h"
@@ -53,19 +54,8 @@ public:
         return text ? text->text() : std::string();
     }
     // The next rewarded video is watched to its reward (true) or closed early (false).
-    void NextRewarded(bool earned) {
-        using E = platform::FakeAdEvent;
-        sdk.SetReady(platform::AdFormat::Rewarded, true);
-        sdk.ScriptShows(
-            platform::AdFormat::Rewarded,
-            earned ? std::vector<E>{E::RewardReceived, E::Hidden} : std::vector<E>{E::Hidden}, 0.2);
-    }
-    int RewardedShows() const {
-        int n = 0;
-        for (const auto& s : sdk.shows)
-            n += s.format == platform::AdFormat::Rewarded;
-        return n;
-    }
+    void NextRewarded(bool earned) { testing_videos::NextRewarded(sdk, earned); }
+    int RewardedShows() const { return testing_videos::RewardedShows(sdk); }
     static void Press(platform::Button* button) {
         ASSERT_NE(button, nullptr);
         button->onClick.Invoke();

@@ -24,6 +24,7 @@
 #include "platform/sdk/FakeAdMediation.h"
 #include "platform/sdk/FakeAnalytics.h"
 #include "services/ads/GameAds.h"
+#include "support/RewardedVideos.h"
 #include "ui/frames/FrameManager.h"
 #include "ui/kit/ScreenKit.h"
 #include "ui/widgets/TextNotify.h"
@@ -102,19 +103,8 @@ protected:
     }
 
     // The next rewarded video is watched to its reward (true) or closed early (false).
-    void NextRewarded(bool earned) {
-        using E = platform::FakeAdEvent;
-        sdk->SetReady(platform::AdFormat::Rewarded, true);
-        sdk->ScriptShows(
-            platform::AdFormat::Rewarded,
-            earned ? std::vector<E>{E::RewardReceived, E::Hidden} : std::vector<E>{E::Hidden}, 0.2);
-    }
-    int RewardedShows() const {
-        int n = 0;
-        for (const auto& s : sdk->shows)
-            n += s.format == platform::AdFormat::Rewarded;
-        return n;
-    }
+    void NextRewarded(bool earned) { testing_videos::NextRewarded(*sdk, earned); }
+    int RewardedShows() const { return testing_videos::RewardedShows(*sdk); }
 
     std::string Notice() {
         TextNotify* notify = h.engine().FindFirstObjectOfType<TextNotify>();

@@ -51,15 +51,23 @@ void CollectionController::TurnOnKey(bool home) {
         rt->SetAnchoredPosition(home ? posHomeKey : posGameKey);
 }
 
+namespace {
+// The panels ask while they show, the rating prompt every frame: the manager is looked up once.
+CollectionController* Counters() {
+    static platform::Ref<CollectionController> cache;
+    return SceneLookup::Find(cache);
+}
+}  // namespace
+
 void CollectionController::TurnOnCounters(bool home) {
-    CollectionController* counters = SceneLookup::Find<CollectionController>();
+    CollectionController* counters = Counters();
     if (!counters) return;
     counters->TurnOnCoin(home);
     counters->TurnOnKey(home);
 }
 
 bool CollectionController::CountersAtHome() {
-    CollectionController* counters = SceneLookup::Find<CollectionController>();
+    CollectionController* counters = Counters();
     if (!counters) return true;
     platform::RectTransform* coin = counters->coinAmount.Get(counters);
     platform::RectTransform* key = counters->keyAmount.Get(counters);
