@@ -4,6 +4,7 @@
 #include "platform/render/Sprites.h"
 #include "platform/screen/Image.h"
 #include "platform/screen/RectTransform.h"
+#include "platform/screen/Text.h"
 #include "platform/tween/Ease.h"
 #include "ui/frames/FrameBase.h"
 #include "ui/kit/Palette.h"
@@ -46,7 +47,13 @@ Object* AddPanel(Object* root, std::string_view title) {
     Picture(panel, "Ribbon",
             Sprites::Load("sprites/ui/ribbon", 100, {0.5f, 0.5f}, {170, 0, 170, 0}), {860, 210},
             {0, 620});
-    ScreenKit::AddLabel(panel, "Title", title, Palette::PANEL_TITLE_FONT, 640);
+    // A long title ("FREE WEAPON") shrinks to stay on the ribbon's red face, about 680 wide.
+    Text* label = ScreenKit::AddLabel(panel, "Title", title, Palette::PANEL_TITLE_FONT, 640);
+    RectTransform::Of(label->gameObject())->SetSizeDelta({620, Palette::PANEL_TITLE_FONT * 1.4f});
+    label->wrap = false;
+    label->bestFit = true;
+    label->minSize = Palette::PANEL_TITLE_FONT * 0.6f;
+    label->maxSize = Palette::PANEL_TITLE_FONT;
     return panel;
 }
 
